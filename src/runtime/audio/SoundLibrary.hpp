@@ -1,0 +1,34 @@
+#pragma once
+// Named sounds (16-bit PCM made by the game at start-up) and their playback.
+// Uses SDL2_mixer where an audio device opens and a silent backend otherwise,
+// so the same calls work in the window, in tests and under CI.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/audio/SoundChannel.hpp"
+
+namespace rt {
+
+struct PcmBuffer {
+  int sampleRate = 44100;
+  int channels = 1;                   // 1 mono or 2 interleaved stereo
+  std::vector<std::int16_t> samples;  // interleaved
+  double seconds() const;
+};
+
+class SoundLibrary {
+ public:
+  static SoundLibrary& instance();
+  void add(const std::string& name, PcmBuffer pcm);
+  bool has(const std::string& name) const;
+  // Starts a sound; loops -1 forever, 0 once, n: n extra times. Null if unknown.
+  std::shared_ptr<SoundChannel> play(const std::string& name, double volume = 1.0, int loops = 0);
+  void stopAll();
+  // Names of the sounds played so far, oldest first (for tests).
+  const std::vector<std::string>& playLog() const;
+  void clearPlayLog();
+};
+
+}  // namespace rt

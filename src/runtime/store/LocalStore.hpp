@@ -1,0 +1,36 @@
+#pragma once
+// A named per-user store of text fields, one file per store under
+// $XDG_DATA_HOME/brinmoor-vestral/ (or ~/.local/share/brinmoor-vestral/).
+// flush() writes a temporary file in the same folder, syncs it and renames it
+// over the old one, so a failed write never damages the last good store. A file
+// that cannot be read is moved aside (kept) and the store starts empty.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rt {
+
+class LocalStore {
+ public:
+  // The store of that name and path (path "/" is the default location).
+  static std::shared_ptr<LocalStore> open(const std::string& name, const std::string& path = "/");
+  // Tests point the stores at a folder of their own.
+  static void setRootDirectory(const std::string& dir);
+  static std::string rootDirectory();
+
+  std::optional<std::string> get(const std::string& field) const;
+  void set(const std::string& field, std::string value);
+  void remove(const std::string& field);
+  const std::map<std::string, std::string>& fields() const { return fields_; }
+  // Writes to disk; false (and the old file untouched) when the write failed.
+  bool flush();
+  // Empties the store and its file.
+  bool clear();
+
+ private:
+  std::string file_;
+  std::map<std::string, std::string> fields_;
+};
+
+}  // namespace rt
