@@ -1,0 +1,68 @@
+#pragma once
+// What the title menu, the island map and their pop-ups ask of the rest of the
+// game (sound, saved game, game state, quests, breeding, the shell and the day
+// display), gathered in one place. The default forwards every call to the game's
+// own single instances; a test installs a recording stand-in with use().
+#include <memory>
+#include <string>
+
+class HubServices {
+ public:
+  virtual ~HubServices() = default;
+
+  // The services in force (the forwarding default unless a test installed one).
+  static HubServices& get();
+  // Installs a stand-in; null puts the default back.
+  static void use(std::shared_ptr<HubServices> services);
+
+  // Sound
+  virtual void playDrip();
+  virtual void playQuickMove();
+  virtual void stopAllSounds();
+  virtual void playTitleMusic();
+  virtual void playFishingMusic();
+
+  // Saved game
+  virtual void saveGame();
+  virtual bool isSavedDataExist();
+  virtual void clearAllSavedData();
+  virtual void loadGame();
+
+  // Game state
+  virtual void resetAllData();
+  virtual int getOriginOfExplorer();
+  virtual int getDay();
+  virtual int getSubdayCounter();
+  virtual int getCurrentLevelQuest();
+  virtual bool isHasConqueredTheVilla();
+  virtual void setIsHasConqueredTheVilla(bool owned);
+  virtual double getTotalIncomeFromStands();
+  virtual double getTotalIncomeFromTickets();
+  virtual std::string highScoreId();
+  virtual std::string sponsorUrl();
+  virtual std::string addToSiteUrl();
+  virtual std::string gameTitle();
+  virtual std::string publisherName();
+
+  // Breeding and quests
+  virtual void resetBreeding();
+  virtual void updateToUnlockPlaces();
+  virtual void frequentlyCheckAndUpdateTheQuestCloged();
+  virtual void reportQuest(const std::string& id);
+
+  // Shell
+  virtual bool trackPlayClick();  // false when there is no analytics tracker
+  virtual void openDeveloperLink();
+  virtual void removeOpenTip();
+  virtual void attachTipIfHasNotBeenShown(int tutorialId);
+  virtual void stopDayTimer();
+  virtual void activateDayTimer();
+  virtual int getNumberOfEnviroZEL();
+  virtual void attachEnviroZEL();
+  virtual void removeAllEnviroZELs();
+  virtual void closeLiveWellAndEquipmentShop();
+
+  // Day display
+  virtual void updateCircularLoader(double fraction);
+  virtual void updateDay(int day);
+};

@@ -1,0 +1,92 @@
+#pragma once
+// The island map inside the title menu (its child "kavMap_mc", 480 below the
+// title screen). The explorer stands at one of seven places; a click on a place
+// walks him there along the island path (leaving, walking on a looping walker
+// timeline, arriving), saves on arrival and sends one bubbling place event.
+// Trips to and from the ship always stop at the beach first; that stop saves
+// but sends nothing.
+//
+// While a trip runs the blocker takes every click on the map's drawn buttons,
+// and it stays up after the arrival until the shell hides the map to open the
+// place, so a second click cannot start another trip in between.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.hpp"
+
+class PopUp_PlayerStatus;
+namespace rt {
+class SimpleButton;
+}
+
+class KAVMap : public rt::MovieClip {
+ public:
+  static constexpr int PLACE_BEACH = 1;
+  static constexpr int PLACE_EQUISHOP = 2;
+  static constexpr int PLACE_LAKE = 3;
+  static constexpr int PLACE_MARKET = 4;
+  static constexpr int PLACE_RIVER = 5;
+  static constexpr int PLACE_LIVEWELL = 6;
+  static constexpr int PLACE_SHIP = 7;
+
+  static constexpr const char* GO_TO_BEACH = "GO_TO_BEACH";
+  static constexpr const char* GO_TO_EQUIPMENTSHOP = "GO_TO_EQUIPMENTSHOP";
+  static constexpr const char* GO_TO_LAKE = "GO_TO_LAKE";
+  static constexpr const char* GO_TO_MARKET = "GO_TO_MARKET";
+  static constexpr const char* GO_TO_RIVER = "GO_TO_RIVER";
+  static constexpr const char* GO_TO_LIVEWELL = "GO_TO_LIVEWELL";
+  static constexpr const char* GO_TO_SHIP = "GO_TO_SHIP";
+
+  KAVMap();
+  ~KAVMap() override;
+
+  // The last map built (the one inside the title menu), or null.
+  static KAVMap* getInstance();
+  // The place event of a PlaceId ("" outside 1..7).
+  static const char* placeEvent(int place);
+
+  // Redraws the explorer standing at the origin; only while no trip runs.
+  virtual void initKAVMap();
+  // Opens the places due at the quest level, then shows the lock of each closed place.
+  virtual void updateAppearance();
+  // Sets the origin (ignored outside 1..7) and, when `save`, saves the game.
+  virtual void setOrigin(int place, bool save = true);
+  int getOrigin() const { return origin_; }
+  void setDestination(int place) { destination_ = place; }
+  int getDestination() const { return destination_; }
+  void setNextDestination(int place) { nextDestination_ = place; }
+  int getNextDestination() const { return nextDestination_; }
+  void setExplorerPosition(int frame) { explorerPosition_ = frame; }
+  int getExplorerPosition() const { return explorerPosition_; }
+
+  // True while one of the trip's per-frame handlers runs.
+  bool isThePlayerWalking() const;
+  virtual void showAlphaBlocker();
+  virtual void hideAlphaBlocker();
+  bool isAlphaBlockerShown() const;
+  virtual void hide();
+  virtual void show();
+
+  // Replaces any open quest panel by a new one on top of the map.
+  virtual void attachPopUp_QuestManager();
+  int getNumberOfPopUp_PlayerStatus() const;
+  std::shared_ptr<PopUp_PlayerStatus> getPopUp_PlayerStatus(int index = 0) const;
+
+  // The place buttons.
+  void onClickBeach_btn();
+  void onClickEquipmentShop_btn();
+  void onClickLake_btn();
+  void onClickMarket_btn();
+  void onClickRiver_btn();
+  void onClickLivewell_btn();
+  void onClickShip_btn();
+
+ private:
+  std::vector<std::shared_ptr<PopUp_PlayerStatus>> arrayOfPopUp_PlayerStatuss;
+  int origin_ = 0;
+  int destination_ = 0;
+  int nextDestination_ = 0;
+  int explorerPosition_ = 0;
+  bool blockerShown_ = false;
+};
