@@ -12,9 +12,17 @@ bool ClassRegistry::add(std::string name, Painter painter) {
   return true;
 }
 
-bool ClassRegistry::has(std::string_view name) const { return painters_.find(name) != painters_.end(); }
+bool ClassRegistry::addClass(std::string name, Maker maker) {
+  makers_[std::move(name)] = std::move(maker);
+  return true;
+}
+
+bool ClassRegistry::has(std::string_view name) const {
+  return painters_.find(name) != painters_.end() || makers_.find(name) != makers_.end();
+}
 
 std::shared_ptr<MovieClip> ClassRegistry::create(std::string_view name) const {
+  if (auto m = makers_.find(name); m != makers_.end()) return m->second();
   auto it = painters_.find(name);
   if (it == painters_.end()) return nullptr;
   auto clip = std::make_shared<MovieClip>();
@@ -32,6 +40,8 @@ bool ClassRegistry::paint(std::string_view name, MovieClip& into) const {
 std::vector<std::string> ClassRegistry::names() const {
   std::vector<std::string> v;
   for (auto& [n, p] : painters_) v.push_back(n);
+  for (auto& [n, m] : makers_)
+    if (!painters_.count(n)) v.push_back(n);
   return v;
 }
 

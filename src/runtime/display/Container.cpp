@@ -12,12 +12,14 @@ Container::~Container() {
 
 void notifyStageChange(const std::shared_ptr<DisplayObject>& object, bool added) {
   if (!object) return;
+  // The children are taken before the notice: a child that the handler adds
+  // has had its own notice from addChild and must not get a second one.
+  std::vector<std::shared_ptr<DisplayObject>> copy;
+  auto* c = dynamic_cast<Container*>(object.get());
+  if (c) copy = c->children();
   object->dispatchEvent(Event(added ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE));
-  if (auto* c = dynamic_cast<Container*>(object.get())) {
-    auto copy = c->children();
-    for (auto& child : copy)
-      if (child->parent() == c) notifyStageChange(child, added);
-  }
+  for (auto& child : copy)
+    if (child->parent() == c) notifyStageChange(child, added);
 }
 
 void Container::insertChildRaw(std::shared_ptr<DisplayObject> child, int index) {
