@@ -1,0 +1,15 @@
+#include "game/ruvezuzivevad/SingleLineThrow.hpp"
+
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/events/Event.hpp"
+
+RT_REGISTER_CLASS(SingleLineThrow::CLASS_NAME, SingleLineThrow);
+
+SingleLineThrow::SingleLineThrow() {
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { updateAppearance(); }, this);
+}
+
+void SingleLineThrow::updateAppearance() {
+  if (started_) return;
+  started_ = true;
+}
