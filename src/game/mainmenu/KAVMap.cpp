@@ -1,44 +1,396 @@
 #include "game/mainmenu/KAVMap.hpp"
 
+#include <algorithm>
+
+#include "game/database/DatabaseKAVMap.hpp"
+#include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
+#include "game/quest/PopUp_QuestManager.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/SimpleButton.hpp"
+#include "runtime/events/MouseEvent.hpp"
 
 namespace {
+
 KAVMap* lastMap = nullptr;
+
+bool isPlace(int place) { return place >= 1 && place <= 7; }
+
+struct PlaceNames {
+  const char* button;
+  const char* lock;
+};
+const PlaceNames NAMES[8] = {{"", ""},
+                             {"beach_btn", "lockedBeach_btn"},
+                             {"equipmentShop_btn", ""},
+                             {"lake_btn", "lockedLake_btn"},
+                             {"market_btn", ""},
+                             {"river_btn", "lockedRiver_btn"},
+                             {"livewell_btn", ""},
+                             {"ship_btn", "lockedShip_btn"}};
+
+// The map's own drawn buttons of the status bar and the villa side; they are
+// enabled with the map and wired by the screens that own their pop-ups.
+const char* const OTHER_BUTTONS[] = {"playerStatus_btn", "equipmentStatus_btn", "questStatus_btn",
+                                     "moreGames_btn",    "lockedBridge_btn",    "back_btn",
+                                     "tarvickPromo_btn", "bridge_btn",          "oakhorn_btn"};
+
+void ignorePointer(rt::DisplayObject* o) {
+  if (!o) return;
+  o->setMouseEnabled(false);
+  if (auto* c = dynamic_cast<rt::Container*>(o)) c->setMouseChildren(false);
 }
 
-KAVMap::KAVMap() { lastMap = this; }
+}  // namespace
+
+KAVMap::KAVMap() {
+  lastMap = this;
+  rt::ClassRegistry::instance().paint("mainmenu.KAVMap", *this);
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
+}
+
 KAVMap::~KAVMap() {
   if (lastMap == this) lastMap = nullptr;
 }
+
 KAVMap* KAVMap::getInstance() { return lastMap; }
 
 const char* KAVMap::placeEvent(int place) {
   static const char* events[] = {"", GO_TO_BEACH, GO_TO_EQUIPMENTSHOP, GO_TO_LAKE, GO_TO_MARKET,
                                  GO_TO_RIVER, GO_TO_LIVEWELL, GO_TO_SHIP};
-  return place >= 1 && place <= 7 ? events[place] : "";
+  return isPlace(place) ? events[place] : "";
 }
 
-void KAVMap::initKAVMap() {}
-void KAVMap::updateAppearance() {}
-void KAVMap::setOrigin(int place, bool) {
-  if (place >= 1 && place <= 7) origin_ = place;
+const void* KAVMap::listenerKey() { return static_cast<const void*>(sharedSelf().get()); }
+
+void KAVMap::init() {
+  if (started_) return;  // the map is set up once, the first time it is put on stage
+  started_ = true;
+  for (int n = 1; n <= 8; ++n) ignorePointer(getExplorer(n).get());
+  ignorePointer(getWalker("R").get());
+  ignorePointer(getWalker("L").get());
+  activateFunctionsOfAllButtons();
+  updateAppearance();
+  setOrigin(HubServices::get().getOriginOfExplorer(), false);
+  initKAVMap();
+  for (const char* name : {"tarvickPromo_btn", "back_btn"})
+    if (auto b = getChildByName(name)) b->setVisible(false);
 }
-bool KAVMap::isThePlayerWalking() const { return false; }
-void KAVMap::showAlphaBlocker() { blockerShown_ = true; }
-void KAVMap::hideAlphaBlocker() { blockerShown_ = false; }
-bool KAVMap::isAlphaBlockerShown() const { return blockerShown_; }
-void KAVMap::hide() { setVisible(false); }
-void KAVMap::show() { setVisible(true); }
-void KAVMap::attachPopUp_QuestManager() {}
+
+void KAVMap::activateFunctionsOfAllButtons() {
+  if (buttonsActive_) return;
+  buttonsActive_ = true;
+  std::weak_ptr<const void> guard = sharedSelf();
+  for (int place = 1; place <= 7; ++place) {
+    auto button = getPlaceButton(place);
+    if (!button) continue;
+    button->setEnabled(true);
+    button->addEventListener(rt::MouseEvent::CLICK, [this, place](rt::Event&) { choosePlace(place); }, guard);
+  }
+  for (const char* name : OTHER_BUTTONS)
+    if (auto b = getChild<rt::SimpleButton>(name)) b->setEnabled(true);
+}
+
+void KAVMap::deactivateFunctionsOfAllButtons() {
+  if (!buttonsActive_) return;
+  buttonsActive_ = false;
+  const void* key = listenerKey();
+  for (int place = 1; place <= 7; ++place)
+    if (auto button = getPlaceButton(place)) button->removeEventListenersOf(key);
+}
+
+std::shared_ptr<rt::MovieClip> KAVMap::getExplorer(int place) const {
+  if (place < 1 || place > 8) return nullptr;
+  return getChild<rt::MovieClip>("explorer" + std::to_string(place) + "_mc");
+}
+
+std::shared_ptr<rt::MovieClip> KAVMap::getWalker(const std::string& rightOrLeft) const {
+  return getChild<rt::MovieClip>(rightOrLeft == "R" ? "rightExplorer_mc" : "leftExplorer_mc");
+}
+
+std::shared_ptr<rt::SimpleButton> KAVMap::getPlaceButton(int place) const {
+  return isPlace(place) ? getChild<rt::SimpleButton>(NAMES[place].button) : nullptr;
+}
+
+std::shared_ptr<rt::SimpleButton> KAVMap::getLockCover(int place) const {
+  return isPlace(place) && *NAMES[place].lock ? getChild<rt::SimpleButton>(NAMES[place].lock) : nullptr;
+}
+
+std::shared_ptr<rt::MovieClip> KAVMap::innerFigure(int place) const {
+  auto figure = getExplorer(place);
+  return figure ? figure->getChild<rt::MovieClip>("explorer_mc") : nullptr;
+}
+
+int KAVMap::getStandingFrame(int place) const {
+  auto figure = getExplorer(place);
+  const int half = figure ? figure->totalFrames() / 2 : 1;
+  int frame = half;
+  switch (place) {
+    case PLACE_LAKE:
+    case PLACE_RIVER: frame = half - 1; break;
+    case PLACE_BEACH: frame = half; break;
+    default: frame = half + 1; break;
+  }
+  return std::max(1, frame);
+}
+
+void KAVMap::initKAVMap() {
+  endTrip();  // a redraw always leaves the explorer standing
+  if (!isPlace(origin_)) origin_ = PLACE_MARKET;
+  awaitingPlace_ = false;
+  hideAlphaBlocker();
+  auto right = getWalker("R");
+  auto left = getWalker("L");
+  if (right) right->setVisible(false);
+  if (left) left->setVisible(false);
+  if (auto figure = getExplorer(origin_)) figure->gotoAndStop(figure->totalFrames() / 2 + 1);
+  if (auto ship = getPlaceButton(PLACE_SHIP)) ship->setVisible(origin_ != PLACE_SHIP);
+  if (auto inner = innerFigure(origin_)) inner->gotoAndStop(1);
+  auto& table = DatabaseKAVMap::getInstance();
+  if (right) right->gotoAndStop(table.getPlaceFrame(origin_, DatabaseKAVMap::RIGHT));
+  if (left) left->gotoAndStop(table.getPlaceFrame(origin_, DatabaseKAVMap::LEFT));
+  for (int n = 1; n <= 8; ++n) {
+    auto figure = getExplorer(n);
+    if (!figure) continue;
+    figure->setVisible(n == origin_);
+    if (n != origin_)
+      if (auto inner = innerFigure(n)) inner->gotoAndStop(1);
+  }
+}
+
+void KAVMap::updateAppearance() {
+  // Opening a place refreshes the map again; that inner refresh only redraws the locks.
+  if (!unlocking_) {
+    unlocking_ = true;
+    HubServices::get().updateToUnlockPlaces();
+    unlocking_ = false;
+  }
+  auto& table = DatabaseKAVMap::getInstance();
+  for (int place : {PLACE_BEACH, PLACE_LAKE, PLACE_RIVER, PLACE_SHIP})
+    if (auto lock = getLockCover(place)) lock->setVisible(!table.isPlaceUnlocked(place));
+}
+
+void KAVMap::setOrigin(int place, bool save) {
+  if (!isPlace(place)) return;  // only a real place may stand in the saved game
+  origin_ = place;
+  if (save) HubServices::get().saveGame();
+}
+
+bool KAVMap::isThePlayerWalking() const { return phase_ != Phase::Idle; }
+
+void KAVMap::showAlphaBlocker() {
+  if (auto b = getChildByName("alphaBlocker_mc")) b->setVisible(true);
+}
+
+void KAVMap::hideAlphaBlocker() {
+  if (auto b = getChildByName("alphaBlocker_mc")) b->setVisible(false);
+}
+
+bool KAVMap::isAlphaBlockerShown() const {
+  auto b = getChildByName("alphaBlocker_mc");
+  return b && b->visible();
+}
+
+void KAVMap::hide() {
+  setVisible(false);
+  // The shell is opening the place the explorer arrived at: the map is free again.
+  if (awaitingPlace_) {
+    awaitingPlace_ = false;
+    hideAlphaBlocker();
+  }
+}
+
+void KAVMap::show() {
+  setVisible(true);
+  if (awaitingPlace_) {
+    awaitingPlace_ = false;
+    hideAlphaBlocker();
+  }
+}
+
+// ---- choosing a place ----
+
+void KAVMap::onClickBeach_btn() { choosePlace(PLACE_BEACH); }
+void KAVMap::onClickEquipmentShop_btn() { choosePlace(PLACE_EQUISHOP); }
+void KAVMap::onClickLake_btn() { choosePlace(PLACE_LAKE); }
+void KAVMap::onClickMarket_btn() { choosePlace(PLACE_MARKET); }
+void KAVMap::onClickRiver_btn() { choosePlace(PLACE_RIVER); }
+void KAVMap::onClickLivewell_btn() { choosePlace(PLACE_LIVEWELL); }
+void KAVMap::onClickShip_btn() { choosePlace(PLACE_SHIP); }
+
+void KAVMap::choosePlace(int place) {
+  // The blocker normally stops these clicks; a call from code must not start a second trip either.
+  if (isThePlayerWalking() || awaitingPlace_ || !isPlace(place)) return;
+  HubServices::get().playDrip();
+  if (place == PLACE_BEACH) {
+    destination_ = PLACE_BEACH;
+    nextDestination_ = 0;
+  } else if (place == PLACE_SHIP) {
+    if (origin_ == PLACE_SHIP) return;  // its button is hidden while he stands there
+    if (origin_ != PLACE_BEACH) {
+      destination_ = PLACE_BEACH;
+      nextDestination_ = PLACE_SHIP;
+    } else {
+      destination_ = PLACE_SHIP;
+      if (auto beach = getExplorer(PLACE_BEACH)) beach->setVisible(false);
+    }
+  } else if (origin_ == PLACE_SHIP) {
+    destination_ = PLACE_BEACH;
+    nextDestination_ = place;
+  } else {
+    destination_ = place;
+  }
+  if (destination_ != origin_) walkOut();
+  else arriveAt(destination_);
+  if (place == PLACE_LAKE) HubServices::get().removeOpenTip();
+}
+
+// ---- the trip ----
+
+void KAVMap::startTrip() {
+  if (phase_ == Phase::Idle) addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { onEnterFrame(); }, this);
+}
+
+void KAVMap::endTrip() {
+  if (phase_ != Phase::Idle) removeEventListener(rt::Event::ENTER_FRAME, this);
+  phase_ = Phase::Idle;
+}
+
+void KAVMap::walkOut() {
+  showAlphaBlocker();
+  if (destination_ == PLACE_SHIP) {
+    startTrip();
+    goToPlace();
+    return;
+  }
+  auto figure = getExplorer(origin_);
+  if (!figure) return;
+  explorerPosition_ = std::max(1, figure->totalFrames() / 2);
+  figure->gotoAndPlay(explorerPosition_);
+  if (auto inner = innerFigure(origin_)) inner->gotoAndPlay(1);
+  startTrip();
+  phase_ = Phase::Leaving;
+}
+
+void KAVMap::goToPlace() {
+  auto& table = DatabaseKAVMap::getInstance();
+  auto right = getWalker("R");
+  auto left = getWalker("L");
+  if (origin_ == PLACE_SHIP || destination_ == PLACE_SHIP) {
+    for (auto& w : {right, left})
+      if (w) w->setVisible(false);
+    if (right) right->gotoAndStop(table.getPlaceFrame(PLACE_SHIP, DatabaseKAVMap::RIGHT));
+    if (left) left->gotoAndStop(table.getPlaceFrame(PLACE_SHIP, DatabaseKAVMap::LEFT));
+    auto shipButton = getPlaceButton(PLACE_SHIP);
+    if (shipButton) shipButton->setVisible(false);
+    if (origin_ == PLACE_SHIP) {
+      if (auto ship = getExplorer(PLACE_SHIP)) ship->setVisible(false);
+      if (shipButton) shipButton->setVisible(true);
+    } else if (auto beach = getExplorer(PLACE_BEACH)) {
+      beach->gotoAndStop(60);
+    }
+  } else {
+    if (auto figure = getExplorer(origin_)) {
+      figure->setVisible(false);
+      figure->gotoAndStop(1);
+    }
+    const std::string walker = table.getExplorer(origin_, destination_);
+    auto chosen = getWalker(walker);
+    auto other = getWalker(walker == "R" ? "L" : "R");
+    if (other) other->setVisible(false);
+    if (chosen) {
+      chosen->setVisible(true);
+      chosen->gotoAndPlay(table.getPlaceFrame(origin_, walker == "R" ? DatabaseKAVMap::RIGHT : DatabaseKAVMap::LEFT));
+    }
+  }
+  phase_ = Phase::Walking;
+}
+
+void KAVMap::onReachANode() {
+  for (auto& w : {getWalker("R"), getWalker("L")})
+    if (w) w->setVisible(false);
+  if (auto figure = getExplorer(destination_)) {
+    figure->setVisible(true);
+    if (destination_ == PLACE_BEACH && origin_ == PLACE_SHIP) figure->gotoAndStop(60);
+    else figure->gotoAndPlay(1);
+  }
+  phase_ = Phase::Arriving;
+}
+
+void KAVMap::onEnterFrame() {
+  auto& table = DatabaseKAVMap::getInstance();
+  switch (phase_) {
+    case Phase::Idle: return;
+    case Phase::Leaving: {
+      auto figure = getExplorer(origin_);
+      if (!figure || figure->currentFrame() == figure->totalFrames()) goToPlace();
+      return;
+    }
+    case Phase::Walking: {
+      const std::string walker = table.getExplorer(origin_, destination_);
+      auto w = getWalker(walker);
+      int target = table.getPlaceFrame(destination_, walker == "R" ? DatabaseKAVMap::RIGHT : DatabaseKAVMap::LEFT);
+      if (!w || w->currentFrame() == target) onReachANode();
+      return;
+    }
+    case Phase::Arriving: {
+      auto figure = getExplorer(destination_);
+      int until = !figure ? 0 : destination_ == PLACE_RIVER ? figure->totalFrames() : figure->totalFrames() / 2;
+      if (!figure || figure->currentFrame() == until) {
+        endTrip();
+        arriveAt(destination_);
+      }
+      return;
+    }
+  }
+}
+
+void KAVMap::arriveAt(int place) {
+  auto figure = getExplorer(place);
+  if (place == PLACE_BEACH && figure) figure->setVisible(true);
+  explorerPosition_ = getStandingFrame(place);
+  if (figure) figure->gotoAndStop(explorerPosition_);
+  if (place != PLACE_RIVER)
+    if (auto inner = innerFigure(place)) inner->gotoAndStop(1);
+  setOrigin(place, true);
+  if (place == PLACE_BEACH && nextDestination_ != 0) {
+    destination_ = nextDestination_;
+    nextDestination_ = 0;
+    if (destination_ == PLACE_SHIP && figure) figure->setVisible(false);
+    walkOut();
+    return;
+  }
+  // The event first; the map then stays blocked until the shell hides it for the place.
+  showAlphaBlocker();
+  awaitingPlace_ = true;
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(placeEvent(place), true));
+}
+
+// ---- pop-ups hosted by the map ----
+
+void KAVMap::attachPopUp_QuestManager() {
+  // Only one quest panel at a time: the open ones end at once, without their slide.
+  auto open = arrayOfPopUp_QuestManagers;
+  for (auto& panel : open) panel->remove();
+  auto panel = std::make_shared<PopUp_QuestManager>();
+  std::weak_ptr<const void> guard = sharedSelf();
+  std::weak_ptr<PopUp_QuestManager> weakPanel = panel;
+  panel->addEventListener(PopUp_QuestManager::EVENT_REMOVE, [this, weakPanel](rt::Event&) {
+    auto p = weakPanel.lock();
+    if (!p) return;
+    p->removeEventListenersOf(listenerKey());
+    removeChild(p.get());
+    std::erase(arrayOfPopUp_QuestManagers, p);
+    HubServices::get().attachTipIfHasNotBeenShown(10);
+  }, guard);
+  arrayOfPopUp_QuestManagers.push_back(panel);
+  addChild(panel);
+}
+
 int KAVMap::getNumberOfPopUp_PlayerStatus() const { return static_cast<int>(arrayOfPopUp_PlayerStatuss.size()); }
+
 std::shared_ptr<PopUp_PlayerStatus> KAVMap::getPopUp_PlayerStatus(int index) const {
   if (index < 0 || index >= getNumberOfPopUp_PlayerStatus()) return nullptr;
   return arrayOfPopUp_PlayerStatuss[index];
 }
-void KAVMap::onClickBeach_btn() {}
-void KAVMap::onClickEquipmentShop_btn() {}
-void KAVMap::onClickLake_btn() {}
-void KAVMap::onClickMarket_btn() {}
-void KAVMap::onClickRiver_btn() {}
-void KAVMap::onClickLivewell_btn() {}
-void KAVMap::onClickShip_btn() {}

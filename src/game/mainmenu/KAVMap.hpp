@@ -16,6 +16,7 @@
 #include "runtime/display/MovieClip.hpp"
 
 class PopUp_PlayerStatus;
+class PopUp_QuestManager;
 namespace rt {
 class SimpleButton;
 }
@@ -82,11 +83,41 @@ class KAVMap : public rt::MovieClip {
   void onClickLivewell_btn();
   void onClickShip_btn();
 
+  // The drawn children the travel uses.
+  std::shared_ptr<rt::MovieClip> getExplorer(int place) const;  // explorer1_mc .. explorer8_mc
+  std::shared_ptr<rt::MovieClip> getWalker(const std::string& rightOrLeft) const;  // "R" or "L"
+  std::shared_ptr<rt::SimpleButton> getPlaceButton(int place) const;
+  std::shared_ptr<rt::SimpleButton> getLockCover(int place) const;  // null for unlockable places
+  // The frame a figure stands at after arriving at the place.
+  int getStandingFrame(int place) const;
+
  private:
+  enum class Phase { Idle, Leaving, Walking, Arriving };
+
+  void init();
+  void activateFunctionsOfAllButtons();
+  void deactivateFunctionsOfAllButtons();
+  void choosePlace(int place);
+  void walkOut();
+  void goToPlace();
+  void onReachANode();
+  void arriveAt(int place);
+  void onEnterFrame();
+  void startTrip();
+  void endTrip();
+  std::shared_ptr<rt::MovieClip> innerFigure(int place) const;
+  const void* listenerKey();
+
   std::vector<std::shared_ptr<PopUp_PlayerStatus>> arrayOfPopUp_PlayerStatuss;
+  std::vector<std::shared_ptr<PopUp_QuestManager>> arrayOfPopUp_QuestManagers;
   int origin_ = 0;
   int destination_ = 0;
   int nextDestination_ = 0;
   int explorerPosition_ = 0;
-  bool blockerShown_ = false;
+  Phase phase_ = Phase::Idle;
+  bool started_ = false;
+  bool buttonsActive_ = false;
+  bool unlocking_ = false;
+  // After an arrival the map stays blocked until the shell hides it for the place.
+  bool awaitingPlace_ = false;
 };

@@ -1,0 +1,35 @@
+#pragma once
+// Drawing helpers of the title menu and the island map: buttons made from a
+// drawing (a place, an icon), signs, lock covers, trees and water.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display/Geometry.hpp"
+#include "runtime/display/Graphics.hpp"
+#include "runtime/display/SimpleButton.hpp"
+#include "runtime/display/Sprite.hpp"
+
+namespace art::menu {
+
+using Draw = std::function<void(rt::Graphics&)>;
+
+// A button whose states are one drawing: brighter under the pointer, pressed
+// down a little, and a hit area of the given box.
+std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit);
+// A round button with a ring, a gradient face and an icon drawn about (0, 0).
+std::shared_ptr<rt::SimpleButton> makeIconButton(double diameter, std::uint32_t color, Draw icon,
+                                                 const std::string& caption = "");
+// A lock cover over the box: a dark veil with a padlock in the middle.
+std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect box);
+// A wooden sign with a label, its post standing at (0, 0).
+std::shared_ptr<rt::Sprite> makeSign(const std::string& label);
+
+void drawTree(rt::Graphics& g, double x, double y, double size);
+void drawPalm(rt::Graphics& g, double x, double y, double size, bool leanLeft = false);
+void drawRock(rt::Graphics& g, double x, double y, double size);
+// Curved foam lines on water, `offset` shifting them sideways.
+void drawWaveLines(rt::Graphics& g, double x, double y, double width, double offset, double alpha);
+
+}  // namespace art::menu
