@@ -29,6 +29,16 @@ class SoundLibrary {
   // Names of the sounds played so far, oldest first (for tests).
   const std::vector<std::string>& playLog() const;
   void clearPlayLog();
+  // Whether sound reaches a device (false: the silent backend, which still
+  // times every sound on the game clock and reports its end).
+  bool hasDevice() const;
+
+  ~SoundLibrary();
+  struct Impl;
+
+ private:
+  SoundLibrary();
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace rt

@@ -5,28 +5,39 @@
 
 namespace rt {
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::uint64_t versionCounter = 1;
+}
+
+DisplayObject::DisplayObject() : renderVersion_(++versionCounter), contentVersion_(renderVersion_) {}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::invalidate() {
-  for (DisplayObject* o = this; o; o = o->parent_) ++o->renderVersion_;
+  std::uint64_t v = ++versionCounter;
+  for (DisplayObject* o = this; o; o = o->parent_) o->renderVersion_ = o->contentVersion_ = v;
 }
 
-void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; invalidate(); } }
-void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; invalidate(); } }
+void DisplayObject::invalidatePlacement() {
+  std::uint64_t v = ++versionCounter;
+  renderVersion_ = v;
+  for (DisplayObject* o = parent_; o; o = o->parent_) o->renderVersion_ = o->contentVersion_ = v;
+}
+
+void DisplayObject::setX(double v) { if (x_ != v) { x_ = v; invalidatePlacement(); } }
+void DisplayObject::setY(double v) { if (y_ != v) { y_ = v; invalidatePlacement(); } }
 void DisplayObject::setPosition(double x, double y) { setX(x); setY(y); }
-void DisplayObject::setScaleX(double v) { if (scaleX_ != v) { scaleX_ = v; invalidate(); } }
-void DisplayObject::setScaleY(double v) { if (scaleY_ != v) { scaleY_ = v; invalidate(); } }
+void DisplayObject::setScaleX(double v) { if (scaleX_ != v) { scaleX_ = v; invalidatePlacement(); } }
+void DisplayObject::setScaleY(double v) { if (scaleY_ != v) { scaleY_ = v; invalidatePlacement(); } }
 void DisplayObject::setScale(double v) { setScaleX(v); setScaleY(v); }
 void DisplayObject::setRotation(double d) {
   // Kept in (-180, 180] like the usual display runtimes.
   d = std::fmod(d, 360.0);
   if (d > 180) d -= 360;
   if (d <= -180) d += 360;
-  if (rotation_ != d) { rotation_ = d; invalidate(); }
+  if (rotation_ != d) { rotation_ = d; invalidatePlacement(); }
 }
-void DisplayObject::setAlpha(double v) { if (alpha_ != v) { alpha_ = v; invalidate(); } }
-void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidate(); } }
+void DisplayObject::setAlpha(double v) { if (alpha_ != v) { alpha_ = v; invalidatePlacement(); } }
+void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; invalidatePlacement(); } }
 
 double DisplayObject::width() const { return getBounds(parent_).width; }
 double DisplayObject::height() const { return getBounds(parent_).height; }

@@ -87,6 +87,11 @@ class DisplayObject : public EventDispatcher, public Tweenable {
 
   // Changes whenever anything that affects the drawing of this subtree changes.
   std::uint64_t renderVersion() const { return renderVersion_; }
+  // Like renderVersion, but blind to this object's own placement (position,
+  // scale, rotation, alpha, visibility): what a cached picture of it depends on.
+  // Versions are unique across all objects, so an old number never comes back.
+  std::uint64_t contentVersion() const { return contentVersion_; }
+  // Call when own content changed (drawing, text, children).
   void invalidate();
 
   bool getTweenProperty(std::string_view name, double& out) const override;
@@ -100,6 +105,8 @@ class DisplayObject : public EventDispatcher, public Tweenable {
 
  protected:
   EventDispatcher* eventParent() const override;
+  // Own placement changed: the parents' content changed, own content did not.
+  void invalidatePlacement();
 
  private:
   friend class Container;
@@ -112,7 +119,8 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   bool cacheAsBitmap_ = false;
   std::shared_ptr<DisplayObject> mask_;
   Container* parent_ = nullptr;
-  std::uint64_t renderVersion_ = 1;
+  std::uint64_t renderVersion_;
+  std::uint64_t contentVersion_;
 };
 
 // Whether a point in `o`'s local space lies on its content or on a visible child's.

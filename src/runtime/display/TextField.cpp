@@ -23,10 +23,11 @@ TextSize TextField::measure(const TextFormat& f, const std::string& line) {
   return {glyphs * f.size * (f.bold ? 0.62 : 0.58), f.size * 1.17};
 }
 
-TextField::TextField() { setMouseEnabled(false); }
+TextField::TextField() : version_(++nextTextVersion) { setMouseEnabled(false); }
 
 TextField::TextField(std::string text, TextFormat format, double boxWidth, double boxHeight)
-    : text_(std::move(text)), format_(std::move(format)), boxWidth_(boxWidth), boxHeight_(boxHeight) {
+    : text_(std::move(text)), format_(std::move(format)), boxWidth_(boxWidth), boxHeight_(boxHeight),
+      version_(++nextTextVersion) {
   wordWrap_ = boxWidth > 0 && boxHeight > format_.size * 2;
   setMouseEnabled(false);
 }

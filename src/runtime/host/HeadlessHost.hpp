@@ -3,12 +3,16 @@
 // injected pointer input and renders the stage to a PNG file. Making one clears
 // both tween engines, so each test starts on a clean game clock.
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Stage.hpp"
 #include "runtime/host/FrameLoop.hpp"
 
 namespace rt {
+
+class CairoRenderer;
 
 class HeadlessHost {
  public:
@@ -29,10 +33,14 @@ class HeadlessHost {
 
   // Renders the stage at 800 × 480; false when the file could not be written.
   bool savePng(const std::string& path);
+  // The stage's pixels at 800 × 480 as 0xAARRGGBB (premultiplied), row by row.
+  std::vector<std::uint32_t> renderPixels();
+  CairoRenderer& renderer() { return *renderer_; }
 
  private:
   std::shared_ptr<Stage> stage_;
   FrameLoop loop_;
+  std::unique_ptr<CairoRenderer> renderer_;
 };
 
 }  // namespace rt

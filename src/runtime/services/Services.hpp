@@ -2,10 +2,14 @@
 // The outside services the game talks to, as desktop stand-ins. Each is a single
 // instance; tests can read what the game asked of them.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace rt {
+
+class DisplayObject;
+class Sprite;
 
 // Opens http/https links in the system browser (no shell involved).
 class Links {
@@ -13,34 +17,51 @@ class Links {
   static Links& instance();
   // False for anything but an http or https URL, or when no browser could start.
   bool open(const std::string& url);
-  const std::vector<std::string>& opened() const;  // every URL asked for
-  void setEnabled(bool launchBrowser);              // tests keep it off
+  const std::vector<std::string>& opened() const { return opened_; }  // every URL accepted
+  void setEnabled(bool launchBrowser) { launch_ = launchBrowser; }    // tests keep it off
+  void clear() { opened_.clear(); }
+  // Whether the text is a plain http(s) URL that is safe to hand to a browser.
+  static bool isWebUrl(const std::string& url);
+
+ private:
+  std::vector<std::string> opened_;
+  bool launch_ = true;
 };
 
 // Analytics kept locally: screen views and events, no network.
 class Analytics {
  public:
   static Analytics& instance();
-  bool isSupported() const;
+  bool isSupported() const { return true; }
   void startTracker(const std::string& trackingId);
   void trackPageview(const std::string& name);
   void trackEvent(const std::string& category, const std::string& action, const std::string& label, double value = 0);
-  const std::vector<std::string>& log() const;  // "view:Home", "event:click/button/play"
-  void clear();
+  const std::vector<std::string>& log() const { return log_; }  // "view:Home", "event:click/button/play"
+  const std::string& trackingId() const { return trackingId_; }
+  void clear() { log_.clear(); }
+
+ private:
+  std::string trackingId_;
+  std::vector<std::string> log_;
 };
 
 // Ad services: the banner is a house banner drawn at the bottom centre of the
 // stage, the interstitial and the more-apps page a full-stage house advert with
-// a close button. Outcomes reach the listener set by the game.
-class AdOverlay;
+// a close button. Both lie above the game on the current stage.
 class BannerAds {
  public:
   static BannerAds& instance();
-  bool isSupported() const;
+  bool isSupported() const { return true; }
   void setUnitIds(const std::string& bannerId, const std::string& interstitialId);
   void showBanner();
   void hideBanner();
   bool bannerVisible() const;
+  const std::string& bannerUnitId() const { return bannerId_; }
+
+ private:
+  std::string bannerId_, interstitialId_;
+  bool shown_ = false;
+  std::shared_ptr<DisplayObject> banner_;
 };
 
 enum class InterstitialOutcome { InterstitialShown, InterstitialFailed, MoreAppsShown, MoreAppsFailed };
@@ -50,13 +71,23 @@ class Interstitials {
   static Interstitials& instance();
   // The signature is a secret: kept in memory only, never printed.
   void start(const std::string& appId, const std::string& appSignature);
+  bool started() const { return started_; }
   void cacheInterstitial();
   void showInterstitial();
   void cacheMoreApps();
   void showMoreApps();
   bool overlayVisible() const;
   void closeOverlay();
-  void setListener(std::function<void(InterstitialOutcome)> fn);
+  void setListener(std::function<void(InterstitialOutcome)> fn) { listener_ = std::move(fn); }
+
+ private:
+  void show(bool moreApps);
+  void report(InterstitialOutcome o);
+  std::string appId_, appSignature_;
+  bool started_ = false;
+  std::function<void(InterstitialOutcome)> listener_;
+  bool visible_ = false;
+  std::shared_ptr<DisplayObject> overlay_;
 };
 
 // Local top-ten high-score board kept in the local store.
@@ -69,6 +100,9 @@ class ScoreBoard {
   static ScoreBoard& instance();
   void submit(const std::string& boardId, const std::string& name, double score);
   std::vector<ScoreEntry> top(const std::string& boardId) const;  // best first, at most 10
+  // The board as a drawn list (title and up to ten rows) for a screen to show.
+  std::shared_ptr<Sprite> makeListView(const std::string& boardId, double width, double height) const;
+  void clear(const std::string& boardId);
 };
 
 // Named commands for the host (e.g. asking for the application's end).
@@ -76,7 +110,11 @@ class HostCommand {
  public:
   static HostCommand& instance();
   void send(const std::string& name, const std::string& argument);
-  const std::vector<std::string>& log() const;
+  const std::vector<std::string>& log() const { return log_; }
+  void clear() { log_.clear(); }
+
+ private:
+  std::vector<std::string> log_;
 };
 
 // Memory clean-up request: accepted and ignored on the desktop.
