@@ -1,21 +1,66 @@
 #include "game/market/EnviroZEL.hpp"
 
+#include <algorithm>
+#include <tuple>
+
+#include "game/database/DatabaseCustomerPathNodes.hpp"
+#include "game/database/DatabaseStand.hpp"
+#include "game/market/FlyingCoin.hpp"
+#include "game/market/NPCZEL.hpp"
+#include "game/market/ParkEvent.hpp"
+#include "game/market/ParkGameState.hpp"
+#include "game/market/ParkRandom.hpp"
+#include "game/market/PopUp_TicketPrice.hpp"
+#include "game/market/Stand.hpp"
+#include "game/market/StandSaveText.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/TextField.hpp"
+#include "runtime/events/MouseEvent.hpp"
+
 namespace {
 EnviroZEL* pendingInstance = nullptr;
 std::shared_ptr<EnviroZEL>& instanceRecord() {
   static std::shared_ptr<EnviroZEL> record;
   return record;
 }
+const DatabaseCustomerPathNodes& paths() { return DatabaseCustomerPathNodes::getInstance(); }
+
+constexpr int TIP_STOCK_MANAGER = 3;
+constexpr int TIP_TICKET_PRICE = 5;
+constexpr int BUY_MODE_NEW = 1;
+constexpr int BUY_MODE_TRADE_IN = 2;
+
+bool nodeOfSlot(int slot, int node) {
+  return paths().getIdNodeOfStand(EnviroZEL::ID_ENVIRO, slot) == node ||
+         paths().getIdNeighbourOfIdNodeOfStand(EnviroZEL::ID_ENVIRO, slot) == node;
+}
 }  // namespace
+
+const std::array<EnviroZEL::SlotOrientation, 6> EnviroZEL::arrayOfIdStandFaceTo{{
+    {0, 0, false},  // no slot 0
+    {1, 2, true},
+    {1, 2, true},
+    {2, 1, false},
+    {2, 1, false},
+    {1, 0, false},
+}};
 
 EnviroZEL::EnviroZEL(int) {
   // A new park replaces the record at once, even before anyone asks for it.
   instanceRecord().reset();
   pendingInstance = this;
+  rt::ClassRegistry::instance().paint("market.EnviroZEL", *this);
+  gotoAndStop(1);
+  for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
+    attacherStan_mc[slot] = getChild<rt::MovieClip>("attacherStan" + std::to_string(slot) + "_mc");
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
 }
 
 EnviroZEL::~EnviroZEL() {
   if (pendingInstance == this) pendingInstance = nullptr;
+  auto& tw = rt::Tweener::engine();
+  if (spawn_) tw.kill(spawn_);
+  if (depthSort_) tw.kill(depthSort_);
 }
 
 std::shared_ptr<EnviroZEL> EnviroZEL::getInstance() {
@@ -35,32 +80,601 @@ void EnviroZEL::resetInstance() {
   instanceRecord().reset();
 }
 
-void EnviroZEL::init() {}
-void EnviroZEL::show() { hidden_ = false; setVisible(true); }
-void EnviroZEL::hide() { hidden_ = true; setVisible(false); }
-bool EnviroZEL::isHidden() const { return hidden_; }
-void EnviroZEL::updatePopularityStar() {}
-void EnviroZEL::updateUserMoney_txt() {}
-void EnviroZEL::updateTicketPrice_txt() {}
-void EnviroZEL::attachStandFromPanel(int, int, int, int) {}
-void EnviroZEL::attachStandFromSavedData(int, int, int, int, int, int, bool, int, int) {}
-std::shared_ptr<Stand> EnviroZEL::getStand(int) const { return nullptr; }
-int EnviroZEL::getNumberOfStand() const { return static_cast<int>(arrayOfStands.size()); }
-void EnviroZEL::removeAllStands() {}
-std::string EnviroZEL::getAllStandsOnSingleString() const { return ""; }
-void EnviroZEL::setAllStandsFromSingleString(const std::string&) {}
+// ---------------------------------------------------------------- start
+
+void EnviroZEL::init() {
+  if (initialised_ || removed_) return;
+  initialised_ = true;
+  getInstance();  // settle the record now that the park is held
+  gotoAndStop(1);
+  if (auto floor = getChild<rt::DisplayObject>("tileFloor_mc")) floor->setCacheAsBitmap(true);
+
+  gardenContainer = std::make_shared<rt::Sprite>();
+  gardenContainer->setMouseEnabled(false);
+  gardenContainer->setMouseChildren(false);
+  customerContainer = std::make_shared<rt::Sprite>();
+  upperContainer = std::make_shared<rt::Sprite>();
+  addChild(gardenContainer);
+  addChild(customerContainer);
+  addChild(upperContainer);
+  for (const char* name : {"garden1_mc", "garden2_mc", "garden3_mc", "gate_btn", "fence_mc", "close_btn"})
+    if (auto child = getChildByName(name)) upperContainer->addChild(child);
+
+  wireButtons();
+  startDay();
+  show();
+  updateUserMoney_txt();
+  if (auto ticket = getChild<rt::TextField>("ticketPrice_txt")) {
+    upperContainer->addChild(ticket);
+    ticket->setMouseEnabled(false);
+  }
+  updateTicketPrice_txt();
+  updatePopularityStar();
+}
+
+void EnviroZEL::wireButtons() {
+  std::weak_ptr<const void> guard = std::weak_ptr<const void>(sharedSelf());
+  auto onClick = [&](const char* name, void (EnviroZEL::*fn)()) {
+    auto button = find<rt::DisplayObject>(name);
+    if (!button) return;
+    button->addEventListener(rt::MouseEvent::CLICK, [this, fn](rt::Event&) {
+      if (!removed_) (this->*fn)();
+    }, guard);
+  };
+  onClick("report_btn", &EnviroZEL::attachPopUp_Report);
+  onClick("gate_btn", &EnviroZEL::attachPopUp_TicketPrice);
+  onClick("close_btn", &EnviroZEL::onClickClose_btn);
+  for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot) {
+    auto marker = attacherStan_mc[slot];
+    if (!marker) continue;
+    marker->gotoAndStop(1);
+    marker->setMouseChildren(false);
+    std::weak_ptr<rt::MovieClip> weakMarker = marker;
+    marker->addEventListener(rt::MouseEvent::ROLL_OVER, [weakMarker](rt::Event&) {
+      if (auto m = weakMarker.lock()) m->gotoAndStop(2);
+    }, guard);
+    marker->addEventListener(rt::MouseEvent::ROLL_OUT, [weakMarker](rt::Event&) {
+      if (auto m = weakMarker.lock()) m->gotoAndStop(1);
+    }, guard);
+    marker->addEventListener(rt::MouseEvent::CLICK, [this, slot](rt::Event&) {
+      if (removed_ || !markerActive_[slot]) return;
+      park_state::playDrip();
+      idChoosenStandPosition = slot;
+      attachPopUp_BuyANewStand(BUY_MODE_NEW);
+    }, guard);
+    setSlotMarker(slot, true);
+  }
+
+  // Events rising from stands and visitors.
+  addEventListener(NPCZEL::EVENT_REACH_NODE_POSITION, [this](rt::Event& e) {
+    if (auto* v = dynamic_cast<NPCZEL*>(e.target())) onCustomerReachNodePosition(v->sharedAs<NPCZEL>());
+  }, this);
+  addEventListener(NPCZEL::EVENT_CUSTOMER_HAVE_PROBLEM_IS_TOO_LONG_WAIT_FOR_STAND_SERVICE, [this](rt::Event& e) {
+    if (auto* v = dynamic_cast<NPCZEL*>(e.target())) onCustomerHaveProblemIsTooLongWaitForStandService(v->sharedAs<NPCZEL>());
+  }, this);
+  addEventListener(Stand::EVENT_COMPLETE_TRADING_PROCESS, [this](rt::Event& e) {
+    auto* s = dynamic_cast<Stand*>(e.target());
+    auto* p = dynamic_cast<ParkEvent*>(&e);
+    if (s && p) onCompleteATradingProcess(*s, p->getSentValue(0), static_cast<int>(p->getSentValue(1)));
+  }, this);
+  addEventListener(Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, [this](rt::Event& e) {
+    if (auto* s = dynamic_cast<Stand*>(e.target())) onThereIsAProblemInTheStand(*s);
+  }, this);
+  addEventListener(Stand::EVENT_STAND_CLICKED, [this](rt::Event& e) {
+    if (auto* s = dynamic_cast<Stand*>(e.target())) onStandClicked(*s);
+  }, this);
+}
+
+void EnviroZEL::onClickClose_btn() {
+  removeAllPopUp_StandManagements();
+  park_state::playDrip();
+  dispatchEvent(ParkEvent(SHOW_MAIN_MENU));
+  hide();
+  park_state::closeTips();
+}
+
+void EnviroZEL::setSlotMarker(int slot, bool active) {
+  if (slot < 1 || slot > TOTAL_NUMBER_OF_STAND_CAVLING) return;
+  markerActive_[slot] = active;
+  if (auto m = attacherStan_mc[slot]) {
+    m->setVisible(active);
+    m->setMouseEnabled(active);
+    m->setButtonMode(active);
+    if (!active) m->gotoAndStop(1);
+  }
+}
+
+bool EnviroZEL::isSlotMarkerActive(int slot) const {
+  return slot >= 1 && slot <= TOTAL_NUMBER_OF_STAND_CAVLING && markerActive_[slot];
+}
+
+std::shared_ptr<rt::MovieClip> EnviroZEL::getSlotMarker(int slot) const {
+  return slot >= 1 && slot <= TOTAL_NUMBER_OF_STAND_CAVLING ? attacherStan_mc[slot] : nullptr;
+}
+
+void EnviroZEL::startDay() {
+  onFrequentlyAttachCustomer();
+  for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
+    if (!getStandOnSlot(slot)) setSlotMarker(slot, true);
+}
+
+// ---------------------------------------------------------------- texts, show, hide
+
+void EnviroZEL::updateUserMoney_txt() {
+  if (auto t = find<rt::TextField>("userMoney_txt")) t->setText(park_state::splitBy3(park_state::getUserMoney()));
+}
+
+void EnviroZEL::updateTicketPrice_txt() {
+  if (auto t = find<rt::TextField>("ticketPrice_txt")) t->setText(park_state::splitBy3(park_state::getTicketPrice()));
+}
+
+void EnviroZEL::updatePopularityStar() {
+  if (auto bar = find<rt::MovieClip>("starPopularity_mc"))
+    if (auto loader = bar->find<rt::DisplayObject>("loader_mc"))
+      loader->setScaleX(park_state::getVidadurivPopularity() / 100);
+}
+
+void EnviroZEL::show() {
+  if (removed_) return;
+  updatePopularityStar();
+  hidden_ = false;
+  setVisible(true);
+  startFrequentlyRearrangeTheDepthOfAllCustomers();
+}
+
+void EnviroZEL::hide() {
+  removeAllAquariumFishs();
+  hidden_ = true;
+  setVisible(false);
+  stopFrequentlyRearrangeTheDepthOfAllCustomers();
+}
+
 void EnviroZEL::removeAllAquariumFishs() {}
-std::shared_ptr<PopUp_TicketPrice> EnviroZEL::getPopUp_TicketPrice(int) const { return nullptr; }
-void EnviroZEL::attachCustomer(double, double, int) {}
-std::shared_ptr<NPCZEL> EnviroZEL::getCustomer(int) const { return nullptr; }
-int EnviroZEL::getNumberOfCustomer() const { return static_cast<int>(arrayOfCustomers.size()); }
-void EnviroZEL::removeAllCustomers() {}
-std::shared_ptr<NPCZEL> EnviroZEL::getCustomerWithIdPositionStandBuyGoods(int) const { return nullptr; }
-void EnviroZEL::attachFlyingCoin(double, double) {}
-int EnviroZEL::getNumberOfFlyingCoin() const { return static_cast<int>(arrayOfFlyingCoins.size()); }
-void EnviroZEL::removeAllFlyingCoins() {}
-int EnviroZEL::getTotalFishSoldOnSelectedEnviro(const std::vector<int>&) { return 0; }
+
+// ---------------------------------------------------------------- pop-ups (their classes come later)
+
+void EnviroZEL::attachPopUp_BuyANewStand(int) {}
+void EnviroZEL::attachPopUp_TicketPrice() {
+  park_state::playDrip();
+  park_state::tip(TIP_TICKET_PRICE);
+}
+void EnviroZEL::attachPopUp_Report() { park_state::playDrip(); }
+void EnviroZEL::attachPopUp_StandManagement(const std::shared_ptr<Stand>&) {}
+void EnviroZEL::removeAllPopUp_StandManagements() {}
+
+std::shared_ptr<PopUp_TicketPrice> EnviroZEL::getPopUp_TicketPrice(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrayOfPopUp_TicketPrices.size())) return nullptr;
+  return arrayOfPopUp_TicketPrices[index];
+}
+
+void EnviroZEL::onStandClicked(Stand& stand) {
+  if (removed_ || !ownsStand(&stand)) return;
+  park_state::tip(TIP_STOCK_MANAGER);
+  park_state::playDrip();
+  auto clicked = stand.sharedAs<Stand>();
+  removeAllPopUp_StandManagements();
+  attachPopUp_StandManagement(clicked);
+  for (const auto& s : std::vector<std::shared_ptr<Stand>>(arrayOfStands)) {
+    if (s == clicked) s->showChoosenArrow_mc();
+    else s->hideChoosenArrow_mc();
+  }
+}
+
+// ---------------------------------------------------------------- stands
+
+bool EnviroZEL::ownsStand(const Stand* s) const {
+  return std::any_of(arrayOfStands.begin(), arrayOfStands.end(), [s](const auto& p) { return p.get() == s; });
+}
+
+std::shared_ptr<Stand> EnviroZEL::getStand(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrayOfStands.size())) return nullptr;
+  return arrayOfStands[index];
+}
+
+std::shared_ptr<Stand> EnviroZEL::getStandOnSlot(int slot) const {
+  for (const auto& s : arrayOfStands)
+    if (s->getIdStandPositionInItsEnviro() == slot) return s;
+  return nullptr;
+}
+
+std::shared_ptr<Stand> EnviroZEL::buildStand(int type, int slot, int faceTo, int quadrant, bool sellerUpper,
+                                             int head, int value) {
+  if (removed_ || type < 1 || type > 4 || slot < 1 || slot > TOTAL_NUMBER_OF_STAND_CAVLING) return nullptr;
+  if (getStandOnSlot(slot)) return nullptr;  // one stand per slot
+  double x = 0, y = 0;
+  if (auto m = attacherStan_mc[slot]) {
+    x = m->x();
+    y = m->y();
+  }
+  auto stand = std::make_shared<Stand>(x, y, type, 1, 1, ID_ENVIRO, slot, faceTo, quadrant, sellerUpper, head, value);
+  std::weak_ptr<EnviroZEL> self = sharedAs<EnviroZEL>();
+  Stand* raw = stand.get();
+  stand->addEventListener(Stand::EVENT_REMOVE, [self, raw](rt::Event&) {
+    if (auto park = self.lock()) park->removeStand(raw);
+  }, std::weak_ptr<const void>(sharedSelf()));
+  arrayOfStands.push_back(stand);
+  if (customerContainer) customerContainer->addChild(stand);
+  park_state::addNumberOfStand(1);
+  return stand;
+}
+
+void EnviroZEL::attachStandFromPanel(int type, int slot, int, int) {
+  if (slot < 1 || slot > TOTAL_NUMBER_OF_STAND_CAVLING) return;
+  const auto& o = arrayOfIdStandFaceTo[slot];
+  if (!buildStand(type, slot, o.faceTo, o.quadrant, o.sellerUpper, 0, -1)) return;
+  park_state::reportStandBuilt(getNumberOfStand());
+  setSlotMarker(slot, false);
+  park_state::saveGame();
+}
+
+void EnviroZEL::attachStandFromSavedData(int type, int, int, int slot, int faceTo, int quadrant, bool sellerUpper,
+                                         int head, int value) {
+  if (buildStand(type, slot, faceTo, quadrant, sellerUpper, head, value)) setSlotMarker(slot, false);
+}
+
+void EnviroZEL::removeStand(Stand* s) {
+  auto it = std::find_if(arrayOfStands.begin(), arrayOfStands.end(), [s](const auto& p) { return p.get() == s; });
+  if (it == arrayOfStands.end()) return;
+  auto keep = *it;
+  arrayOfStands.erase(it);
+  if (customerContainer) customerContainer->removeChild(s);
+  park_state::addNumberOfStand(-1);
+}
+
+void EnviroZEL::removeAllStands() {
+  while (!arrayOfStands.empty()) {
+    auto last = arrayOfStands.back();
+    last->remove();
+    if (!arrayOfStands.empty() && arrayOfStands.back() == last) removeStand(last.get());  // never loop on a stuck stand
+  }
+}
+
+std::string EnviroZEL::getAllStandsOnSingleString() const {
+  std::string out;
+  for (size_t i = 0; i < arrayOfStands.size(); ++i) {
+    if (i) out += SPLITTER_SAVE;
+    out += arrayOfStands[i]->getAllDataOnString();
+  }
+  return out;
+}
+
+void EnviroZEL::setAllStandsFromSingleString(const std::string& text) {
+  removeAllStands();
+  const std::string splitter = SPLITTER_SAVE;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t at = text.find(splitter, from);
+    std::string part = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    from = at == std::string::npos ? text.size() + 1 : at + splitter.size();
+    if (part.empty()) continue;
+    // The saved text is outside input: a stand that does not read back whole is dropped.
+    auto saved = StandSaveText::parse(part);
+    if (!saved || getStandOnSlot(saved->slot)) continue;
+    attachStandFromSavedData(saved->type, saved->colourUpper, saved->colourLower, saved->slot, saved->faceTo,
+                             saved->quadrant, saved->sellerUpper, saved->head, saved->value);
+    if (auto built = getStandOnSlot(saved->slot)) StandSaveText::apply(*saved, *built);
+  }
+}
+
+void EnviroZEL::onBuyANewStand(int type) {
+  int slot = idChoosenStandPosition;
+  // One stand per tap and never on a taken slot: a repeated event buys nothing.
+  if (removed_ || type < 1 || type > 4 || !isSlotMarkerActive(slot) || getStandOnSlot(slot)) return;
+  idChoosenStandPosition = 0;
+  park_state::bookStandBought(DatabaseStand::getInstance().getPrice(type));
+  updateUserMoney_txt();
+  attachStandFromPanel(type, slot);
+}
+
+void EnviroZEL::onSellStand(const std::shared_ptr<Stand>& stand, double value) {
+  if (removed_ || !stand || !ownsStand(stand.get()) || stand->isOnTradingProcess()) return;
+  removeAllPopUp_StandManagements();
+  setSlotMarker(stand->getIdStandPositionInItsEnviro(), true);
+  stand->remove();
+  park_state::bookStandSold(value);
+  updateUserMoney_txt();
+}
+
+void EnviroZEL::onTradeInAStand(const std::shared_ptr<Stand>& stand) {
+  if (removed_ || !stand || !ownsStand(stand.get())) return;
+  standToTradeIn_ = stand;  // the stand itself, not its place in the list
+  attachPopUp_BuyANewStand(BUY_MODE_TRADE_IN);
+}
+
+void EnviroZEL::onTradeInAStandConfirmed(int type) {
+  auto old = standToTradeIn_.lock();
+  standToTradeIn_.reset();
+  if (removed_ || !old || !ownsStand(old.get()) || type < 1 || type > 4) return;
+  removeAllPopUp_StandManagements();
+  int slot = old->getIdStandPositionInItsEnviro();
+  old->remove();
+  attachStandFromPanel(type, slot);
+}
+
+// ---------------------------------------------------------------- spawning
+
+void EnviroZEL::onFrequentlyAttachCustomer() {
+  spawn_ = 0;
+  if (removed_) return;
+  int r = parkRandom(100);
+  if (park_state::getVidadurivPopularity() > r) {
+    int entry = paths().getOneOfIdAttachingNodeRandomly(ID_ENVIRO);
+    int look = parkRandom(20) + 1;
+    attachCustomer(paths().getXOfNode(ID_ENVIRO, entry), paths().getYOfNode(ID_ENVIRO, entry), look);
+    park_state::bookTicket(park_state::getTicketPrice());
+    updateUserMoney_txt();
+    if (!arrayOfCustomers.empty()) {
+      auto v = arrayOfCustomers.back();
+      walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, entry));
+    }
+  }
+  double price = park_state::getTicketPrice();
+  // A zero delay runs at the tweener's next step: one attempt a frame, never a loop.
+  std::weak_ptr<EnviroZEL> self = sharedAs<EnviroZEL>();
+  spawn_ = rt::Tweener::delayedCall(price * price / CONSTANTA_CUSTOMER_DELAY, [self] {
+    if (auto park = self.lock()) park->onFrequentlyAttachCustomer();
+  }, this);
+}
+
+void EnviroZEL::stopOnFrequentlyAttachCustomer() {
+  if (spawn_) rt::Tweener::engine().kill(spawn_);
+  spawn_ = 0;
+}
+
+// ---------------------------------------------------------------- visitors
+
+void EnviroZEL::attachCustomer(double x, double y, int look) {
+  if (removed_) return;
+  auto v = std::make_shared<NPCZEL>(x, y, look);
+  std::weak_ptr<EnviroZEL> self = sharedAs<EnviroZEL>();
+  NPCZEL* raw = v.get();
+  v->addEventListener(NPCZEL::EVENT_REMOVE, [self, raw](rt::Event&) {
+    if (auto park = self.lock()) park->removeCustomer(raw);
+  }, std::weak_ptr<const void>(sharedSelf()));
+  arrayOfCustomers.push_back(v);
+  if (customerContainer) customerContainer->addChild(v);
+}
+
+std::shared_ptr<NPCZEL> EnviroZEL::getCustomer(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrayOfCustomers.size())) return nullptr;
+  return arrayOfCustomers[index];
+}
+
+std::shared_ptr<NPCZEL> EnviroZEL::getCustomerWithIdPositionStandBuyGoods(int slot) const {
+  for (const auto& v : arrayOfCustomers)
+    if (v->getIdPositionStandToBuyGoods() == slot) return v;
+  return nullptr;
+}
+
+void EnviroZEL::removeCustomer(NPCZEL* v) {
+  auto it = std::find_if(arrayOfCustomers.begin(), arrayOfCustomers.end(), [v](const auto& p) { return p.get() == v; });
+  if (it == arrayOfCustomers.end()) return;
+  auto keep = *it;
+  arrayOfCustomers.erase(it);
+  if (customerContainer) customerContainer->removeChild(v);
+}
+
+void EnviroZEL::removeAllCustomers() {
+  while (!arrayOfCustomers.empty()) {
+    auto last = arrayOfCustomers.back();
+    last->remove();
+    if (!arrayOfCustomers.empty() && arrayOfCustomers.back() == last) removeCustomer(last.get());
+  }
+}
+
+void EnviroZEL::walkTo(const std::shared_ptr<NPCZEL>& v, int node) {
+  if (node == -1) {
+    v->remove();
+    return;
+  }
+  v->setIdNodeNow(node);
+  v->move(paths().getXOfNode(ID_ENVIRO, node), paths().getYOfNode(ID_ENVIRO, node));
+}
+
+void EnviroZEL::releaseAndWalkOn(const std::shared_ptr<NPCZEL>& v) {
+  v->setIdPositionStandToBuyGoods(0);
+  v->setIsCommandedToComeToStand(false);
+  v->setIsOnTradingProcess(false);
+  walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, v->getIdNodeNow()));
+}
+
+void EnviroZEL::onCustomerReachNodePosition(const std::shared_ptr<NPCZEL>& v) {
+  if (removed_ || !v) return;
+  const int c = v->getIdNodeNow();
+  // Binding: only a visitor not yet sent to a stand.
+  if (!v->isCommandedToComeToStand()) {
+    for (const auto& s : arrayOfStands) {
+      if (s->isCloseForOtherCustomer() || s->isAllGoodsStockEmptyOrAllSold() ||
+          s->getSmallestPriceOfAvailableGoods() > v->getMoney())
+        continue;
+      int slot = s->getIdStandPositionInItsEnviro();
+      if (!nodeOfSlot(slot, c)) continue;
+      s->setIsCloseForOtherCustomer(true);
+      v->setIsCommandedToComeToStand(true);
+      v->setIdPositionStandToBuyGoods(slot);
+      break;
+    }
+  }
+  if (!v->isCommandedToComeToStand()) {
+    walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, c));
+    return;
+  }
+  for (const auto& s : std::vector<std::shared_ptr<Stand>>(arrayOfStands)) {
+    int slot = s->getIdStandPositionInItsEnviro();
+    if (!nodeOfSlot(slot, c)) continue;
+    if (slot != v->getIdPositionStandToBuyGoods()) break;  // another slot's node: not this visitor's stand
+    if (paths().getIdNodeOfStand(ID_ENVIRO, slot) == c) {
+      v->faceStandToBuyAGood(s->x(), s->y());
+      v->setIsOnTradingProcess(true);
+      // A stand that already serves someone never starts a second sale.
+      if (s->isOnTradingProcess()) releaseAndWalkOn(v);
+      else s->startTradingProcess();
+    } else {
+      walkTo(v, paths().getIdNodeOfStand(ID_ENVIRO, slot));
+    }
+    return;
+  }
+  // Its stand went away on the way: walk on unbound.
+  releaseAndWalkOn(v);
+}
+
+void EnviroZEL::onCustomerHaveProblemIsTooLongWaitForStandService(const std::shared_ptr<NPCZEL>& v) {
+  if (removed_ || !v) return;
+  releaseAndWalkOn(v);
+}
+
+void EnviroZEL::onCompleteATradingProcess(Stand& stand, double price, int idFish) {
+  if (removed_ || !ownsStand(&stand)) return;
+  auto v = getCustomerWithIdPositionStandBuyGoods(stand.getIdStandPositionInItsEnviro());
+  if (!v) return;
+  v->addMoney(-static_cast<int>(price));
+  v->setIdPositionStandToBuyGoods(0);
+  v->setIsCommandedToComeToStand(false);
+  v->setIsOnTradingProcess(false);
+  if (!hidden_) park_state::playCoin();
+  attachFlyingCoin(v->x(), v->y() - 10);
+  walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, v->getIdNodeNow()));
+  park_state::bookSale(price, idFish);
+  updateUserMoney_txt();
+}
+
+void EnviroZEL::onThereIsAProblemInTheStand(Stand& stand) {
+  if (removed_ || !ownsStand(&stand)) return;
+  if (auto v = getCustomerWithIdPositionStandBuyGoods(stand.getIdStandPositionInItsEnviro())) releaseAndWalkOn(v);
+}
+
+int EnviroZEL::getTotalFishSoldOnSelectedEnviro(const std::vector<int>& environments) {
+  int total = 0;
+  for (int fish = 1; fish <= 20; ++fish) {
+    int water = 0;
+    for (int t = 1; t <= 4 && !water; ++t)
+      for (int k = 1; k <= 5; ++k)
+        if (Stand::fishOf(t, k) == fish) water = t;
+    if (std::find(environments.begin(), environments.end(), water) != environments.end())
+      total += park_state::getTotalFishSoldEachType(fish);
+  }
+  return total;
+}
+
+// ---------------------------------------------------------------- coins
+
+void EnviroZEL::attachFlyingCoin(double x, double y) {
+  if (removed_) return;
+  auto coin = std::make_shared<FlyingCoin>(x, y);
+  std::weak_ptr<EnviroZEL> self = sharedAs<EnviroZEL>();
+  FlyingCoin* raw = coin.get();
+  coin->addEventListener(FlyingCoin::EVENT_REMOVE, [self, raw](rt::Event&) {
+    if (auto park = self.lock()) park->removeFlyingCoin(raw);
+  }, std::weak_ptr<const void>(sharedSelf()));
+  arrayOfFlyingCoins.push_back(coin);
+  addChild(coin);
+}
+
+std::shared_ptr<FlyingCoin> EnviroZEL::getFlyingCoin(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrayOfFlyingCoins.size())) return nullptr;
+  return arrayOfFlyingCoins[index];
+}
+
+void EnviroZEL::removeFlyingCoin(FlyingCoin* c) {
+  auto it = std::find_if(arrayOfFlyingCoins.begin(), arrayOfFlyingCoins.end(), [c](const auto& p) { return p.get() == c; });
+  if (it == arrayOfFlyingCoins.end()) return;
+  auto keep = *it;
+  arrayOfFlyingCoins.erase(it);
+  removeChild(c);
+}
+
+void EnviroZEL::removeAllFlyingCoins() {
+  while (!arrayOfFlyingCoins.empty()) {
+    auto last = arrayOfFlyingCoins.back();
+    last->remove();
+    if (!arrayOfFlyingCoins.empty() && arrayOfFlyingCoins.back() == last) removeFlyingCoin(last.get());
+  }
+}
+
+// ---------------------------------------------------------------- depth sort
+
+void EnviroZEL::startFrequentlyRearrangeTheDepthOfAllCustomers() {
+  stopFrequentlyRearrangeTheDepthOfAllCustomers();
+  onFrequentlyRearrangeTheDepthOfAllCustomers();
+  std::weak_ptr<EnviroZEL> self;
+  if (!weak_from_this().expired()) self = sharedAs<EnviroZEL>();
+  struct Loop {
+    static void arm(const std::weak_ptr<EnviroZEL>& self, EnviroZEL* park) {
+      park->depthSort_ = rt::Tweener::delayedCall(TIME_REARRANGE_PERIOD, [self] {
+        auto p = self.lock();
+        if (!p || p->removed_ || p->hidden_) return;
+        p->onFrequentlyRearrangeTheDepthOfAllCustomers();
+        arm(self, p.get());
+      }, park);
+    }
+  };
+  if (!self.expired()) Loop::arm(self, this);
+}
+
+void EnviroZEL::stopFrequentlyRearrangeTheDepthOfAllCustomers() {
+  if (depthSort_) rt::Tweener::engine().kill(depthSort_);
+  depthSort_ = 0;
+}
+
+void EnviroZEL::onFrequentlyRearrangeTheDepthOfAllCustomers() {
+  if (!customerContainer) return;
+  // Stable order of the bands: objects off the 0..480 band stay beneath, in
+  // their previous order; within one band visitors lie beneath stands, each in list order.
+  struct Key {
+    int band, group, order;
+    rt::DisplayObject* object;
+  };
+  std::vector<Key> keys;
+  keys.reserve(arrayOfCustomers.size() + arrayOfStands.size());
+  auto bandOf = [](double y) -> int {
+    if (!(y >= 0 && y <= DEPTH_REARRANGE_PRECISION)) return 0;
+    return y >= DEPTH_REARRANGE_PRECISION ? DEPTH_REARRANGE_PRECISION : static_cast<int>(y) + 1;
+  };
+  const auto& kids = customerContainer->children();
+  for (size_t i = 0; i < kids.size(); ++i) {
+    rt::DisplayObject* o = kids[i].get();
+    int band = bandOf(o->y());
+    if (band == 0) keys.push_back({0, 0, static_cast<int>(i), o});
+  }
+  for (size_t i = 0; i < arrayOfCustomers.size(); ++i) {
+    int band = bandOf(arrayOfCustomers[i]->y());
+    if (band) keys.push_back({band, 0, static_cast<int>(i), arrayOfCustomers[i].get()});
+  }
+  for (size_t i = 0; i < arrayOfStands.size(); ++i) {
+    int band = bandOf(arrayOfStands[i]->y());
+    if (band) keys.push_back({band, 1, static_cast<int>(i), arrayOfStands[i].get()});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.band, a.group, a.order) < std::tie(b.band, b.group, b.order);
+  });
+  int index = 0;
+  for (const auto& k : keys) {
+    if (customerContainer->getChildIndex(k.object) < 0) continue;
+    if (customerContainer->getChildAt(index).get() != k.object) customerContainer->setChildIndex(k.object, index);
+    ++index;
+  }
+}
+
+// ---------------------------------------------------------------- remove
+
 void EnviroZEL::remove() {
+  if (removed_) return;
   removed_ = true;
+  stopOnFrequentlyAttachCustomer();
+  stopFrequentlyRearrangeTheDepthOfAllCustomers();
+  removeEventListenersOf(this);
+  for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
+    if (auto m = attacherStan_mc[slot]) {
+      m->setMouseEnabled(false);
+      m->setButtonMode(false);
+    }
+  for (const char* name : {"report_btn", "gate_btn", "close_btn"})
+    if (auto b = find<rt::DisplayObject>(name)) b->setMouseEnabled(false);
+  removeAllFlyingCoins();
+  removeAllPopUp_StandManagements();
+  for (auto& p : std::vector<std::shared_ptr<PopUp_TicketPrice>>(arrayOfPopUp_TicketPrices)) p->remove();
+  arrayOfPopUp_TicketPrices.clear();
+  removeAllStands();
+  removeAllCustomers();
   dispatchEvent(rt::Event(EVENT_REMOVE));
 }

@@ -1,29 +1,29 @@
 #pragma once
 // The market park screen: five stand slots, the gate with its ticket price, the
 // report button, the money text and the popularity bar. It owns every stand,
-// visitor, flying coin and park pop-up as a child, one list per kind.
+// visitor, flying coin and park pop-up as a child, one list per kind, and runs
+// the simulation: it admits paying visitors, routes them over the path graph,
+// binds them to stands, books every sale and reports progress.
 //
 // The park keeps running while it is hidden (visible false): visitors keep
-// coming and the stands keep selling. Only remove() stops it. The simulation is
-// driven by delayed calls and tweens of the main tweener, never per frame, so it
-// pauses with the application.
+// coming and the stands keep selling. Only remove() stops it. Everything runs on
+// delayed calls and tweens of the main tweener, never per frame, so it pauses
+// with the application.
 //
 // getInstance() is the park built last, also after it was removed; it is null
 // before any park was built (callers check).
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/display/MovieClip.hpp"
+#include "runtime/tween/TweenEngine.hpp"
 
 class Stand;
 class NPCZEL;
 class FlyingCoin;
-class PopUp_StandManagement;
-class PopUp_ManageStock;
-class PopUp_Report;
 class PopUp_TicketPrice;
-class PopUp_BuyANewStand;
 
 class EnviroZEL : public rt::MovieClip {
  public:
@@ -34,6 +34,14 @@ class EnviroZEL : public rt::MovieClip {
   static constexpr double CONSTANTA_CUSTOMER_DELAY = 5;
   static constexpr double TIME_REARRANGE_PERIOD = 0.1;
   static constexpr int DEPTH_REARRANGE_PRECISION = 480;
+  static constexpr int ID_ENVIRO = 1;
+
+  // Slot table: face-to, seller quadrant and seller-upper of each slot 1..5.
+  struct SlotOrientation {
+    int faceTo, quadrant;
+    bool sellerUpper;
+  };
+  static const std::array<SlotOrientation, 6> arrayOfIdStandFaceTo;
 
   // The argument is accepted and ignored: the park always uses layout 1.
   explicit EnviroZEL(int idEnviro = 1);
@@ -46,47 +54,105 @@ class EnviroZEL : public rt::MovieClip {
 
   virtual void show();
   virtual void hide();
-  bool isHidden() const;
+  bool isHidden() const { return hidden_; }
+  bool isRemoved() const { return removed_; }
   virtual void updatePopularityStar();
   virtual void updateUserMoney_txt();
   void updateTicketPrice_txt();
 
   // A new stand on a free slot (takes a seller head from the pool); saves.
+  // Ignored for an unknown type or slot and for a slot that holds a stand.
   virtual void attachStandFromPanel(int idTypeStand, int idPosition, int idColourUpper = 1, int idColourLower = 1);
   void attachStandFromSavedData(int idTypeStand, int idColourUpper, int idColourLower, int idPosition,
                                 int idFaceTo = 0, int idQuadrantSeller = 0, bool sellerOnUpperPosition = false,
                                 int idHeadSeller = 0, int standValue = 0);
   std::shared_ptr<Stand> getStand(int index = 0) const;
-  int getNumberOfStand() const;
+  int getNumberOfStand() const { return static_cast<int>(arrayOfStands.size()); }
+  std::shared_ptr<Stand> getStandOnSlot(int idPosition) const;
   virtual void removeAllStands();
   // The stands text (saved entry 15) and its reading; a bad stand is dropped.
   virtual std::string getAllStandsOnSingleString() const;
   virtual void setAllStandsFromSingleString(const std::string& text);
 
+  // Buying, selling and trading in (the buy-a-stand pop-up and the stand
+  // pop-up's body tab send the events that lead here).
+  void onBuyANewStand(int idTypeStand);
+  void onSellStand(const std::shared_ptr<Stand>& stand, double value);
+  void onTradeInAStand(const std::shared_ptr<Stand>& stand);
+  void onTradeInAStandConfirmed(int idTypeStand);
+  int getIdChoosenStandPosition() const { return idChoosenStandPosition; }
+  bool isSlotMarkerActive(int idPosition) const;
+  std::shared_ptr<rt::MovieClip> getSlotMarker(int idPosition) const;
+
   virtual void removeAllAquariumFishs();
   std::shared_ptr<PopUp_TicketPrice> getPopUp_TicketPrice(int index = 0) const;
+  int getNumberOfPopUp_TicketPrice() const { return static_cast<int>(arrayOfPopUp_TicketPrices.size()); }
 
   // Visitors and coins.
   void attachCustomer(double x, double y, int idTypeCustomer);
   std::shared_ptr<NPCZEL> getCustomer(int index = 0) const;
-  int getNumberOfCustomer() const;
+  int getNumberOfCustomer() const { return static_cast<int>(arrayOfCustomers.size()); }
   void removeAllCustomers();
   std::shared_ptr<NPCZEL> getCustomerWithIdPositionStandBuyGoods(int idPosition) const;
   void attachFlyingCoin(double x, double y);
-  int getNumberOfFlyingCoin() const;
+  std::shared_ptr<FlyingCoin> getFlyingCoin(int index = 0) const;
+  int getNumberOfFlyingCoin() const { return static_cast<int>(arrayOfFlyingCoins.size()); }
   void removeAllFlyingCoins();
   // Fish sold over every species living in one of the given waters.
   static int getTotalFishSoldOnSelectedEnviro(const std::vector<int>& environments);
 
+  // One depth sort of stands and visitors by their y (runs every 0.1 s while shown).
+  void onFrequentlyRearrangeTheDepthOfAllCustomers();
+  bool isDepthSortRunning() const { return depthSort_ != 0; }
+  bool isSpawnLoopRunning() const { return spawn_ != 0; }
+  const std::shared_ptr<rt::Sprite>& getCustomerContainer() const { return customerContainer; }
+
   // Tears the park down and sends EVENT_REMOVE.
   virtual void remove();
 
+ protected:
+  // Where the park pop-ups attach; they come with their own classes.
+  virtual void attachPopUp_BuyANewStand(int idBusinessModel);
+  virtual void attachPopUp_TicketPrice();
+  virtual void attachPopUp_Report();
+  virtual void attachPopUp_StandManagement(const std::shared_ptr<Stand>& stand);
+  virtual void removeAllPopUp_StandManagements();
+
  private:
   void init();
+  void startDay();
+  void onFrequentlyAttachCustomer();
+  void stopOnFrequentlyAttachCustomer();
+  void startFrequentlyRearrangeTheDepthOfAllCustomers();
+  void stopFrequentlyRearrangeTheDepthOfAllCustomers();
+  void onCustomerReachNodePosition(const std::shared_ptr<NPCZEL>& v);
+  void onCustomerHaveProblemIsTooLongWaitForStandService(const std::shared_ptr<NPCZEL>& v);
+  void onCompleteATradingProcess(Stand& stand, double price, int idFish);
+  void onThereIsAProblemInTheStand(Stand& stand);
+  void onStandClicked(Stand& stand);
+  void releaseAndWalkOn(const std::shared_ptr<NPCZEL>& v);
+  void walkTo(const std::shared_ptr<NPCZEL>& v, int node);
+  void removeCustomer(NPCZEL* v);
+  void removeFlyingCoin(FlyingCoin* c);
+  void removeStand(Stand* s);
+  void setSlotMarker(int idPosition, bool active);
+  void wireButtons();
+  void onClickClose_btn();
+  bool ownsStand(const Stand* s) const;
+  std::shared_ptr<Stand> buildStand(int type, int slot, int faceTo, int quadrant, bool sellerUpper, int head,
+                                    int value);
+
+  bool initialised_ = false;
   bool hidden_ = false;
   bool removed_ = false;
+  int idChoosenStandPosition = 0;
+  std::weak_ptr<Stand> standToTradeIn_;
+  std::shared_ptr<rt::Sprite> gardenContainer, customerContainer, upperContainer;
+  std::array<std::shared_ptr<rt::MovieClip>, 6> attacherStan_mc{};
+  std::array<bool, 6> markerActive_{};
   std::vector<std::shared_ptr<Stand>> arrayOfStands;
   std::vector<std::shared_ptr<NPCZEL>> arrayOfCustomers;
   std::vector<std::shared_ptr<FlyingCoin>> arrayOfFlyingCoins;
   std::vector<std::shared_ptr<PopUp_TicketPrice>> arrayOfPopUp_TicketPrices;
+  rt::TweenId spawn_ = 0, depthSort_ = 0;
 };

@@ -1,0 +1,268 @@
+#include "game/market/Stand.hpp"
+
+#include <cmath>
+#include <numeric>
+
+#include "game/database/DatabaseGoods.hpp"
+#include "game/database/DatabaseStand.hpp"
+#include "game/market/ParkEvent.hpp"
+#include "game/market/ParkRandom.hpp"
+#include "game/market/SellerOfStandIso.hpp"
+#include "game/market/StandSaveText.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/events/MouseEvent.hpp"
+
+const std::array<int, 4> Stand::arrayOfSellerIdColorShirt{ID_COLOUR_GREEN, ID_COLOUR_GRAY, ID_COLOUR_YELLOW,
+                                                          ID_COLOUR_DARK_BLUE};
+std::vector<int> Stand::arrayOfIdAvailableHeadSeller = [] {
+  std::vector<int> pool(NUMBER_OF_SELLER_HEADS);
+  std::iota(pool.begin(), pool.end(), 1);
+  return pool;
+}();
+
+void Stand::resetHeadPool() {
+  arrayOfIdAvailableHeadSeller.resize(NUMBER_OF_SELLER_HEADS);
+  std::iota(arrayOfIdAvailableHeadSeller.begin(), arrayOfIdAvailableHeadSeller.end(), 1);
+}
+
+namespace {
+// The species of each water in fish order: slot k of a stand of type t sells entry k - 1.
+constexpr int kFishOfWater[4][5] = {{3, 10, 14, 15, 18}, {1, 5, 8, 16, 17}, {6, 11, 12, 13, 20}, {2, 4, 7, 9, 19}};
+
+int sellerColourOf(int type) {
+  return type >= 1 && type <= 4 ? Stand::arrayOfSellerIdColorShirt[type - 1] : Stand::ID_COLOUR_GREEN;
+}
+}  // namespace
+
+int Stand::fishOf(int type, int k) {
+  if (type < 1 || type > 4 || k < 1 || k > NUMBER_OF_SLOTS) return -1;
+  return kFishOfWater[type - 1][k - 1];
+}
+
+int Stand::goodsWeight(int category, int index, double price) {
+  const auto& goods = DatabaseGoods::getInstance();
+  double w = goods.getGoodsPopularityConstantaValueInEnviro(category, index) *
+             goods.getValueOfGoodsPriceReachable(category, index, std::trunc(price));
+  return static_cast<int>(std::trunc(w));
+}
+
+Stand::Stand(double x, double y, int type, int, int, int enviro, int slot, int faceTo, int quadrant,
+             bool sellerUpper, int head, int value)
+    : idTypeStand(type),
+      idColourUpper(sellerColourOf(type)),
+      idColourLower(sellerColourOf(type)),
+      idEnviro(enviro),
+      idStandPositionInItsEnviro(slot),
+      idFaceTo(faceTo),
+      idQuadrantSeller(quadrant),
+      sellerOnUpperPosition(sellerUpper) {
+  setPosition(x, y);
+  if (head != 0) {
+    idHeadSeller = head;
+  } else if (!arrayOfIdAvailableHeadSeller.empty()) {
+    int at = parkRandom(static_cast<double>(arrayOfIdAvailableHeadSeller.size()));
+    idHeadSeller = arrayOfIdAvailableHeadSeller[at];
+    arrayOfIdAvailableHeadSeller.erase(arrayOfIdAvailableHeadSeller.begin() + at);
+  } else {
+    idHeadSeller = 1;
+  }
+  currentStandValue = value == -1 ? static_cast<int>(DatabaseStand::getInstance().getPrice(type) / 2) : value;
+  const auto& table = DatabaseGoods::getInstance();
+  for (int k = 1; k <= NUMBER_OF_SLOTS; ++k) {
+    Goods g{type, k, 5, static_cast<int>(table.getNormalSellingPrice(type, k))};
+    arrayOfGoods[k - 1] = arrayOfGoodsYesterday[k - 1] = g;
+    arrayOfQuickRestockNumber[k - 1] = 1;
+  }
+
+  rt::ClassRegistry::instance().paint("market.Stand", *this);
+  gotoAndStop(1);
+  stand_mc = getChild<rt::MovieClip>("stand_mc");
+  choosenArrow_mc = getChild<rt::MovieClip>("choosenArrow_mc");
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
+}
+
+Stand::~Stand() {
+  auto& tw = rt::Tweener::engine();
+  if (countdown_) tw.kill(countdown_);
+  if (completion_) tw.kill(completion_);
+}
+
+void Stand::init() {
+  if (initialised_ || removed_) return;
+  initialised_ = true;
+  if (stand_mc) {
+    stand_mc->gotoAndStop(idTypeStand);
+    if (auto seller = stand_mc->getChild<rt::MovieClip>("seller_mc"))
+      SellerOfStandIso::showAppearanceOf(*seller, idHeadSeller, sellerColourOf(idTypeStand),
+                                         sellerColourOf(idTypeStand));
+  }
+  setMouseChildren(false);
+  setButtonMode(true);
+  addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+    if (removed_) return;
+    dispatchEvent(rt::Event(EVENT_STAND_CLICKED, true));
+  }, this);
+  serviceLengthInSecond = 1.5;
+  delayStandQualityValueOpenForANewCustomer = 5;
+  hideChoosenArrow_mc();
+  arrayOfNumberOfGoodsSold.fill(0);
+  calculateTheSmallestPriceOfAvailableGoods();
+}
+
+void Stand::remove() {
+  if (removed_) return;
+  removed_ = true;
+  removeEventListener(rt::MouseEvent::CLICK, this);
+  setButtonMode(false);
+  setMouseEnabled(false);
+  auto& tw = rt::Tweener::engine();
+  if (countdown_) tw.kill(countdown_);
+  if (completion_) tw.kill(completion_);
+  countdown_ = completion_ = 0;
+  if (choosenArrow_mc) tw.killTweensOf(choosenArrow_mc.get());
+  dispatchEvent(rt::Event(EVENT_REMOVE));
+}
+
+void Stand::setIsCloseForOtherCustomer(bool closed) {
+  closeForOtherCustomer = closed;
+  holdClosedUntilServed_ = closed;
+}
+
+bool Stand::isAllGoodsStockEmptyOrAllSold() const {
+  return std::accumulate(arrayOfNumberOfGoodsStock.begin(), arrayOfNumberOfGoodsStock.end(), 0) == 0;
+}
+
+void Stand::updateAllVariablesValueRelatedToAIFormulaForToday() {
+  if (onTradingProcess) return;
+  arrayOfIdSequenceGoodsForPopularity.clear();
+  int best = 0;
+  for (int k = 1; k <= NUMBER_OF_SLOTS; ++k) {
+    if (arrayOfNumberOfGoodsStock[k - 1] <= 0) continue;
+    int w = goodsWeight(idTypeStand, k, arrayOfGoods[k - 1].price);
+    arrayOfIdSequenceGoodsForPopularity.insert(arrayOfIdSequenceGoodsForPopularity.end(), std::max(w, 0), k);
+    best = std::max(best, w);
+  }
+  delayStandQualityValueOpenForANewCustomer = best > 0 ? STANDARD_DELAY_VALUE_PER_CUSTOMER / best : NO_COUNTDOWN;
+}
+
+void Stand::updateFormulaAndStartNewCountingDown() {
+  if (removed_) return;
+  updateAllVariablesValueRelatedToAIFormulaForToday();
+  startCountingDown();
+}
+
+void Stand::startCountingDown() {
+  auto& tw = rt::Tweener::engine();
+  onCountingDownOpenForNewCustomer = true;
+  if (countdown_) tw.kill(countdown_);
+  countdown_ = 0;
+  // An unbounded delay means no countdown at all: the stand waits for the next change.
+  if (!(delayStandQualityValueOpenForANewCustomer < NO_COUNTDOWN)) return;
+  std::weak_ptr<Stand> self = sharedAs<Stand>();
+  countdown_ = tw.delayedCall(delayStandQualityValueOpenForANewCustomer / GAME_SPEED_CONSTANTA, [self] {
+    if (auto s = self.lock()) s->onCountDownEnd();
+  }, this);
+}
+
+void Stand::onCountDownEnd() {
+  countdown_ = 0;
+  if (removed_) return;
+  onCountingDownOpenForNewCustomer = false;
+  // A countdown restarted by a change while a visitor is bound or served does
+  // not reopen: the countdown after the sale does.
+  if (onTradingProcess || holdClosedUntilServed_) return;
+  closeForOtherCustomer = false;
+  dispatchEvent(ParkEvent(EVENT_OPEN_FOR_A_NEW_CUSTOMER, true));
+}
+
+bool Stand::startTradingProcess() {
+  if (removed_ || onTradingProcess) return false;
+  onTradingProcess = true;
+  holdClosedUntilServed_ = false;
+  // Only slots that still hold fish may be drawn: the list may be older than the stock.
+  std::vector<int> candidates;
+  candidates.reserve(arrayOfIdSequenceGoodsForPopularity.size());
+  for (int k : arrayOfIdSequenceGoodsForPopularity)
+    if (validSlot(k) && arrayOfNumberOfGoodsStock[k - 1] > 0) candidates.push_back(k);
+  if (candidates.empty()) {
+    onTradingProcess = false;
+    std::shared_ptr<Stand> keep = sharedAs<Stand>();
+    dispatchEvent(rt::Event(EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, true));
+    if (removed_) return false;
+    updateAllVariablesValueRelatedToAIFormulaForToday();
+    startCountingDown();
+    return false;
+  }
+  int k = candidates[parkRandom(static_cast<double>(candidates.size()))];
+  idSequenceOfTheJustBoughtGood = k;
+  priceOfTheJustBoughtGood = arrayOfGoods[k - 1].price;
+  idGoodsInDatabaseOfTheJustBoughtGoods = fishOf(idTypeStand, k);
+  arrayOfNumberOfGoodsStock[k - 1] -= 1;
+  arrayOfNumberOfGoodsSold[k - 1] += 1;
+  auto& tw = rt::Tweener::engine();
+  if (completion_) tw.kill(completion_);
+  std::weak_ptr<Stand> self = sharedAs<Stand>();
+  completion_ = tw.delayedCall(serviceLengthInSecond * (1 - SERVING_SPEED_MAX) / GAME_SPEED_CONSTANTA, [self] {
+    if (auto s = self.lock()) s->completeTradingProcess();
+  }, this);
+  return true;
+}
+
+void Stand::completeTradingProcess() {
+  completion_ = 0;
+  if (removed_) return;
+  onTradingProcess = false;
+  std::shared_ptr<Stand> keep = sharedAs<Stand>();
+  dispatchEvent(ParkEvent(EVENT_COMPLETE_TRADING_PROCESS, true,
+                          {priceOfTheJustBoughtGood, static_cast<double>(idGoodsInDatabaseOfTheJustBoughtGoods)}));
+  if (removed_) return;
+  updateAllVariablesValueRelatedToAIFormulaForToday();
+  startCountingDown();
+}
+
+void Stand::calculateTheSmallestPriceOfAvailableGoods() {
+  for (const auto& g : arrayOfGoods) smallestPriceOfAvailableGoods = std::min(smallestPriceOfAvailableGoods, g.price);
+}
+
+int Stand::getIdCategoryOfGoods(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].category : ID_CATEGORY_AND_TYPE_GOODS_IS_EMPTY; }
+int Stand::getIdTypeGoodsInItsCategory(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].index : 0; }
+int Stand::getIdFishOfGoods(int k) const { return fishOf(idTypeStand, k); }
+double Stand::getPriceOfGoodsInThisStand(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].price : 0; }
+
+void Stand::addPriceOfGoodsInStand(int k, int step) {
+  if (validSlot(k)) arrayOfGoods[k - 1].price = std::max(0, arrayOfGoods[k - 1].price + step);
+}
+
+void Stand::setPriceOfGoodsInStand(int k, double price) {
+  if (validSlot(k)) arrayOfGoods[k - 1].price = price < 0 ? 0 : static_cast<int>(price);
+}
+
+int Stand::getNumberOfGoodsStock(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsStock[k - 1] : 0; }
+void Stand::addNumberOfGoodsStock(int k, int amount) { if (validSlot(k)) arrayOfNumberOfGoodsStock[k - 1] += amount; }
+void Stand::setNumberOfGoodsStock(int k, int amount) { if (validSlot(k)) arrayOfNumberOfGoodsStock[k - 1] = amount; }
+int Stand::getNumberOfGoodsSold(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsSold[k - 1] : 0; }
+int Stand::getNumberOfQuickRestock(int k) const { return validSlot(k) ? arrayOfQuickRestockNumber[k - 1] : 0; }
+void Stand::setNumberOfQuickRestock(int k, int amount) { if (validSlot(k)) arrayOfQuickRestockNumber[k - 1] = amount; }
+
+void Stand::showChoosenArrow_mc() {
+  if (!choosenArrow_mc) return;
+  choosenArrow_mc->setVisible(true);
+  choosenArrow_mc->play();
+}
+
+void Stand::hideChoosenArrow_mc() {
+  if (!choosenArrow_mc) return;
+  choosenArrow_mc->stop();
+  choosenArrow_mc->setVisible(false);
+}
+
+bool Stand::isChoosenArrowShown() const { return choosenArrow_mc && choosenArrow_mc->visible(); }
+
+std::string Stand::getAllDataOnString() const { return StandSaveText::write(*this); }
+
+bool Stand::updateAllDataInString(const std::string& text) {
+  auto data = StandSaveText::parse(text);
+  if (!data) return false;
+  StandSaveText::apply(*data, *this);
+  return true;
+}

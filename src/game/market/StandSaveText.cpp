@@ -1,0 +1,239 @@
+#include "game/market/StandSaveText.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kJoin = "<<CUPCUP>>";
+constexpr int kFields = 18;
+
+// Standard Base64 with "=" padding (stand-in until the shared codec is on main).
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string encode64(std::string_view in) {
+  std::string out;
+  size_t i = 0;
+  for (; i + 2 < in.size(); i += 3) {
+    unsigned n = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
+    for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(n >> s) & 63];
+  }
+  if (i < in.size()) {
+    unsigned n = (unsigned char)in[i] << 16;
+    if (i + 1 < in.size()) n |= (unsigned char)in[i + 1] << 8;
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+std::optional<std::string> decode64(std::string_view in) {
+  if (in.size() % 4) return std::nullopt;
+  std::string out;
+  for (size_t i = 0; i < in.size(); i += 4) {
+    unsigned n = 0;
+    int pad = 0;
+    for (int j = 0; j < 4; ++j) {
+      char c = in[i + j];
+      unsigned v;
+      if (c == '=' && i + 4 == in.size() && j >= 2) { v = 0; ++pad; }
+      else if (pad) return std::nullopt;
+      else if (const char* p = std::char_traits<char>::find(kAlphabet, 64, c)) v = static_cast<unsigned>(p - kAlphabet);
+      else return std::nullopt;
+      n = n << 6 | v;
+    }
+    out += static_cast<char>((n >> 16) & 255);
+    if (pad < 2) out += static_cast<char>((n >> 8) & 255);
+    if (pad < 1) out += static_cast<char>(n & 255);
+  }
+  return out;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view by) {
+  std::vector<std::string_view> parts;
+  size_t from = 0;
+  while (true) {
+    size_t at = text.find(by, from);
+    parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return parts;
+    from = at + by.size();
+  }
+}
+
+// A whole number written in decimal, nothing else.
+std::optional<int> wholeNumber(std::string_view s) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+std::string element(int position, std::string_view value, std::string_view tag) {
+  std::string e = std::to_string(position);
+  e += "#0#";
+  e += value;
+  e += '#';
+  e += tag;
+  return e;
+}
+
+// Reads a list text of exactly `count` elements at positions 0..count-1 with one tag.
+std::optional<std::vector<std::string_view>> listValues(std::string_view text, std::string_view tag, int count) {
+  auto entries = split(text, "_");
+  if (static_cast<int>(entries.size()) != count) return std::nullopt;
+  std::vector<std::string_view> values;
+  for (int i = 0; i < count; ++i) {
+    auto f = split(entries[i], "#");
+    if (f.size() != 4 || wholeNumber(f[0]) != i || f[1] != "0" || f[3] != tag) return std::nullopt;
+    values.push_back(f[2]);
+  }
+  return values;
+}
+
+std::optional<StandSaveText::Numbers> numbers(std::string_view text, int lowest, int highest) {
+  auto values = listValues(text, "MD", Stand::NUMBER_OF_SLOTS);
+  if (!values) return std::nullopt;
+  StandSaveText::Numbers out{};
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
+    auto n = wholeNumber((*values)[i]);
+    if (!n || *n < lowest || *n > highest) return std::nullopt;
+    out[i] = *n;
+  }
+  return out;
+}
+
+std::optional<StandSaveText::GoodsList> goods(std::string_view text, int type) {
+  auto values = listValues(text, "MA", Stand::NUMBER_OF_SLOTS);
+  if (!values) return std::nullopt;
+  StandSaveText::GoodsList out{};
+  for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k) {
+    auto nested = decode64((*values)[k - 1]);
+    if (!nested) return std::nullopt;
+    auto fields = listValues(*nested, "MD", 4);
+    if (!fields) return std::nullopt;
+    auto category = wholeNumber((*fields)[0]), index = wholeNumber((*fields)[1]);
+    auto count = wholeNumber((*fields)[2]), price = wholeNumber((*fields)[3]);
+    // A slot sells its own goods, at a price of 0 or more.
+    if (category != type || index != k || !count || !price || *price < 0) return std::nullopt;
+    out[k - 1] = {*category, *index, *count, *price};
+  }
+  return out;
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+
+}  // namespace
+
+std::string StandSaveText::numbersText(const Numbers& values) {
+  std::string out;
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
+    if (i) out += '_';
+    out += element(i, std::to_string(values[i]), "MD");
+  }
+  return out;
+}
+
+std::string StandSaveText::goodsText(const GoodsList& list) {
+  std::string out;
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
+    const auto& g = list[i];
+    std::string nested;
+    const int fields[] = {g.category, g.index, g.count, g.price};
+    for (int f = 0; f < 4; ++f) {
+      if (f) nested += '_';
+      nested += element(f, std::to_string(fields[f]), "MD");
+    }
+    if (i) out += '_';
+    out += element(i, encode64(nested), "MA");
+  }
+  return out;
+}
+
+std::string StandSaveText::write(const Stand& s) {
+  const std::string fields[kFields] = {
+      std::to_string(s.idTypeStand),
+      std::to_string(s.idColourUpper),
+      std::to_string(s.idColourLower),
+      std::to_string(s.idEnviro),
+      std::to_string(s.idStandPositionInItsEnviro),
+      std::to_string(s.idFaceTo),
+      std::to_string(s.idQuadrantSeller),
+      s.sellerOnUpperPosition ? "1" : "0",
+      std::to_string(s.idHeadSeller),
+      goodsText(s.arrayOfGoods),
+      numbersText(s.arrayOfNumberOfGoodsStock),
+      numbersText(s.arrayOfNumberOfGoodsSold),
+      goodsText(s.arrayOfGoodsYesterday),
+      numbersText(s.arrayOfNumberOfGoodsStockYesterday),
+      numbersText(s.arrayOfNumberOfGoodsSoldYesterday),
+      numbersText(s.arrayOfStandPropertiesStatusIsBought),
+      std::to_string(s.currentStandValue),
+      numbersText(s.arrayOfQuickRestockNumber),
+  };
+  std::string out;
+  for (int i = 0; i < kFields; ++i) {
+    if (i) out += kJoin;
+    out += fields[i];
+  }
+  return out;
+}
+
+std::optional<StandSaveText::Data> StandSaveText::parse(const std::string& text) {
+  auto f = split(text, kJoin);
+  if (f.size() != kFields) return std::nullopt;
+  Data d;
+  auto in = [&](int field, int lowest, int highest, int& into) {
+    auto n = wholeNumber(f[field]);
+    if (!n || *n < lowest || *n > highest) return false;
+    into = *n;
+    return true;
+  };
+  int upper = 0;
+  if (!in(0, 1, 4, d.type) || !in(1, 1, 4, d.colourUpper) || !in(2, 1, 4, d.colourLower) ||
+      !in(3, -kMax, kMax, d.enviro) || !in(4, 1, Stand::NUMBER_OF_SLOTS, d.slot) || !in(5, -kMax, kMax, d.faceTo) ||
+      !in(6, -kMax, kMax, d.quadrant) || !in(7, 0, 1, upper) || !in(8, 1, Stand::NUMBER_OF_SELLER_HEADS, d.head) ||
+      !in(16, 0, kMax, d.value))
+    return std::nullopt;
+  d.sellerUpper = upper == 1;
+  auto g = goods(f[9], d.type), gy = goods(f[12], d.type);
+  auto stock = numbers(f[10], 0, kMax), sold = numbers(f[11], 0, kMax);
+  auto stockY = numbers(f[13], 0, kMax), soldY = numbers(f[14], 0, kMax);
+  auto flags = numbers(f[15], 0, 1), quick = numbers(f[17], 0, kMax);
+  if (!g || !gy || !stock || !sold || !stockY || !soldY || !flags || !quick) return std::nullopt;
+  d.goods = *g;
+  d.goodsYesterday = *gy;
+  d.stock = *stock;
+  d.sold = *sold;
+  d.stockYesterday = *stockY;
+  d.soldYesterday = *soldY;
+  d.flags = *flags;
+  d.quickRestock = *quick;
+  return d;
+}
+
+void StandSaveText::apply(const Data& d, Stand& s) {
+  s.idTypeStand = d.type;
+  s.idColourUpper = d.colourUpper;
+  s.idColourLower = d.colourLower;
+  s.idEnviro = d.enviro;
+  s.idStandPositionInItsEnviro = d.slot;
+  s.idFaceTo = d.faceTo;
+  s.idQuadrantSeller = d.quadrant;
+  s.sellerOnUpperPosition = d.sellerUpper;
+  s.idHeadSeller = d.head;
+  s.arrayOfGoods = d.goods;
+  s.arrayOfNumberOfGoodsStock = d.stock;
+  s.arrayOfNumberOfGoodsSold = d.sold;
+  s.arrayOfGoodsYesterday = d.goodsYesterday;
+  s.arrayOfNumberOfGoodsStockYesterday = d.stockYesterday;
+  s.arrayOfNumberOfGoodsSoldYesterday = d.soldYesterday;
+  s.arrayOfStandPropertiesStatusIsBought = d.flags;
+  s.currentStandValue = d.value;
+  s.arrayOfQuickRestockNumber = d.quickRestock;
+}

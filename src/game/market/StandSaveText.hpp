@@ -1,0 +1,37 @@
+#pragma once
+// The text of one stand: 18 fields joined by "<<CUPCUP>>" (type, colours, park
+// id, slot, face-to, quadrant, seller-upper, head, goods, stock, sold, the three
+// lists of yesterday, property flags, value, quick-restock amounts). List fields
+// are list texts: per element "position#0#value#tag" joined by "_"; numbers carry
+// the tag MD, goods are nested lists (tag MA, value = Base64 of the nested text).
+//
+// A saved game is outside input, so reading is strict: every field must be
+// present and in range, or the whole stand is refused.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/market/Stand.hpp"
+
+class StandSaveText {
+ public:
+  using Numbers = std::array<int, Stand::NUMBER_OF_SLOTS>;
+  using GoodsList = std::array<Stand::Goods, Stand::NUMBER_OF_SLOTS>;
+  struct Data {
+    int type = 1, colourUpper = 1, colourLower = 1, enviro = 1, slot = 1, faceTo = 0, quadrant = 0;
+    bool sellerUpper = false;
+    int head = 1;
+    GoodsList goods{}, goodsYesterday{};
+    Numbers stock{}, sold{}, stockYesterday{}, soldYesterday{}, flags{};
+    int value = 0;
+    Numbers quickRestock{};
+  };
+
+  static std::string write(const Stand& stand);
+  static std::optional<Data> parse(const std::string& text);
+  static void apply(const Data& data, Stand& stand);
+
+  // The list text of five numbers, and of five goods.
+  static std::string numbersText(const Numbers& values);
+  static std::string goodsText(const GoodsList& goods);
+};
