@@ -1,0 +1,86 @@
+// The wipe panel: a wall of deep water with light rays, rising bubbles and a
+// shoal of fish, edged with foam on both sides. Centred on its origin; it
+// covers the whole stage when the origin is at the stage's centre.
+#include <cmath>
+#include <random>
+
+#include "assets/common/FishPainter.hpp"
+#include "assets/common/Palette.hpp"
+#include "assets/common/Widgets.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/Shape.hpp"
+
+namespace {
+using namespace art;
+namespace w = art::widgets;
+
+// The edge: a wavy foam line along x = edgeX, bulging outwards by `dir`.
+void paintEdge(rt::Graphics& g, double edgeX, double dir) {
+  std::vector<double> pts{edgeX - dir * 2, -260};
+  for (int i = 0; i <= 20; ++i) {
+    double y = -260 + i * 26;
+    pts.push_back(edgeX + dir * (18 + 12 * std::sin(i * 1.3)));
+    pts.push_back(y);
+  }
+  pts.push_back(edgeX - dir * 2);
+  pts.push_back(260);
+  g.beginFill(palette::WATER_MID);
+  g.drawPolygon(pts);
+  g.endFill();
+  g.lineStyle(6, palette::FOAM, 0.9);
+  g.moveTo(pts[2], pts[3]);
+  for (size_t i = 4; i + 1 < pts.size() - 2; i += 2) g.lineTo(pts[i], pts[i + 1]);
+  g.noLine();
+}
+
+void paintIntercontent(rt::MovieClip& mc) {
+  auto water = std::make_shared<rt::Shape>();
+  auto& g = water->graphics();
+  g.noLine();
+  g.beginLinearGradient({{0, palette::WATER_LIGHT}, {0.5, palette::WATER_MID}, {1, palette::WATER_DEEP}}, 0, -260,
+                        0, 260);
+  g.drawRect(-402, -260, 804, 520);
+  g.endFill();
+  paintEdge(g, -402, -1);
+  paintEdge(g, 402, 1);
+  // Light rays from the surface.
+  for (int i = 0; i < 6; ++i) {
+    double x = -330 + i * 130;
+    g.beginLinearGradient({{0, 0xFFFFFF, 0.18}, {1, 0xFFFFFF, 0}}, 0, -260, 0, 200);
+    g.drawPolygon({x - 18, -260, x + 22, -260, x + 90, 200, x + 10, 200});
+    g.endFill();
+  }
+  // A shoal crossing the middle, and a big fish below.
+  const int shoal[7] = {2, 5, 2, 7, 5, 2, 9};
+  for (int i = 0; i < 7; ++i)
+    paintFish(g, shoal[i], FISH_SIZE_BABY, FishPose{-250.0 + i * 80, -70.0 + 26 * std::sin(i * 1.7), 0.9, true, i / 7.0});
+  paintFish(g, 12, FISH_SIZE_NORMAL, FishPose{150, 120, 1.3, true, 0.5});
+  // Bubbles.
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> ux(-390, 390), uy(-230, 230), ur(3, 11);
+  for (int i = 0; i < 40; ++i) {
+    double x = ux(rng), y = uy(rng), r = ur(rng);
+    g.lineStyle(1.5, palette::FOAM, 0.6);
+    g.beginFill(0xFFFFFF, 0.12);
+    g.drawCircle(x, y, r);
+    g.endFill();
+    g.noLine();
+    g.beginFill(0xFFFFFF, 0.7);
+    g.drawCircle(x - r * 0.35, y - r * 0.35, r * 0.25);
+    g.endFill();
+  }
+  // Sea floor.
+  g.beginFill(w::shade(palette::SAND, -0.35));
+  g.moveTo(-402, 260);
+  g.lineTo(-402, 215);
+  g.cubicCurveTo(-200, 190, 0, 235, 200, 205);
+  g.cubicCurveTo(300, 192, 360, 210, 402, 200);
+  g.lineTo(402, 260);
+  g.endFill();
+  mc.addChild(water);
+  auto title = w::makeShadowText("Brinmoor Vestral", w::titleStyle(40, palette::TEXT_LIGHT), 600, 0.45);
+  title->setY(10);
+  mc.addChild(title);
+}
+RT_REGISTER_ART("core.PopUp_Intercontent", paintIntercontent);
+}  // namespace

@@ -1,0 +1,770 @@
+#include "game/core/Main.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/achievement/AchievementManager.hpp"
+#include "game/core/ChartboostManager.hpp"
+#include "game/core/DayInfo.hpp"
+#include "game/core/LastInstance.hpp"
+#include "game/core/PopUp_Intercontent.hpp"
+#include "game/core/PopUp_TipsAndTutorial.hpp"
+#include "game/core/Preloader.hpp"
+#include "game/core/PreloaderCatcher.hpp"
+#include "game/core/ShellSettings.hpp"
+#include "game/core/SoundManager.hpp"
+#include "game/mainmenu/KAVMap.hpp"
+#include "game/mainmenu/MainMenuManager.hpp"
+#include "game/market/EnviroZEL.hpp"
+#include "game/product/AdmobManager.hpp"
+#include "game/quest/QuestManager.hpp"
+#include "game/ruvezuzivevad/FishingSceneAnimation.hpp"
+#include "game/ruvezuzivevad/GotFishScene.hpp"
+#include "game/ruvezuzivevad/RuvezuZivevadManager.hpp"
+#include "game/splashscreen/DeveloperSplashScreen.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/Sprite.hpp"
+#include "runtime/events/Event.hpp"
+#include "runtime/services/AppNotices.hpp"
+#include "runtime/services/Services.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+
+#if __has_include("game/equipment/EquipmentShop.hpp")
+#include "game/equipment/EquipmentShop.hpp"
+#define BV_HAS_EQUIPMENT_SHOP 1
+#endif
+#if __has_include("game/livewell/LiveWellManager.hpp")
+#include "game/livewell/LiveWellManager.hpp"
+#define BV_HAS_LIVE_WELL 1
+#endif
+
+namespace {
+LastInstance<Main> lastBuilt;
+
+constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
+constexpr const char* SHOW_MAIN_MENU = "SHOW_MAIN_MENU";
+constexpr double DAY_TICK_SECONDS = 0.1;
+constexpr int SUBDAY_COUNTER_MAX_AS_NEW_DAY = 1000;
+constexpr double MEMORY_CLEANUP_SECONDS = 10;
+constexpr double WIPE_STEP_SECONDS = 0.25;
+constexpr double ISLAND_TIP_SECONDS = 0.5;
+// Ticks over which the loading screen sees the content arrive; the desktop has
+// it all at once, so this only keeps the screen up for a believable moment.
+constexpr int LOADING_TICKS = 30;
+
+// Where the day display sits on the map part of the title menu and in the park.
+constexpr double DAY_INFO_MAP_X = 94.9, DAY_INFO_MAP_Y = 930.05, DAY_INFO_MAP_SCALE = 1;
+constexpr double DAY_INFO_PARK_X = 254, DAY_INFO_PARK_Y = 30.7, DAY_INFO_PARK_SCALE = 0.88;
+
+const char* const PLACE_EVENTS[] = {KAVMap::GO_TO_BEACH,  KAVMap::GO_TO_EQUIPMENTSHOP, KAVMap::GO_TO_LAKE,
+                                    KAVMap::GO_TO_MARKET, KAVMap::GO_TO_RIVER,         KAVMap::GO_TO_LIVEWELL,
+                                    KAVMap::GO_TO_SHIP};
+
+// One list of children of a kind, oldest first.
+template <class T>
+struct ChildList {
+  std::vector<std::shared_ptr<T>> items;
+  std::shared_ptr<T> get(int i) const {
+    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : nullptr;
+  }
+  int size() const { return static_cast<int>(items.size()); }
+  bool has(const rt::DisplayObject* o) const {
+    return std::any_of(items.begin(), items.end(), [o](auto& c) { return c.get() == o; });
+  }
+  void erase(const rt::DisplayObject* o) {
+    std::erase_if(items, [o](auto& c) { return c.get() == o; });
+  }
+};
+
+// The game state until its owner's classes take over: a clock and a villa flag.
+struct LocalGameState {
+  int subday = 0;
+  int day = 1;
+};
+}  // namespace
+
+struct Main::Impl {
+  Main& main;
+  explicit Impl(Main& m) : main(m) {}
+
+  ChildList<MainMenuManager> menus;
+  ChildList<EnviroZEL> parks;
+  ChildList<FishingSceneAnimation> fishing;
+  ChildList<RuvezuZivevadManager> minigames;
+  ChildList<rt::MovieClip> shops;
+  ChildList<rt::MovieClip> liveWells;
+  ChildList<QuestManager> quests;
+  ChildList<AchievementManager> achievements;
+  ChildList<PopUp_TipsAndTutorial> tips;
+  ChildList<PopUp_Intercontent> wipes;
+  ChildList<DeveloperSplashScreen> splashes;
+  ChildList<ChartboostManager> chartboosts;
+  ChildList<AdmobManager> admobs;
+
+  std::shared_ptr<DayInfo> dayInfo;
+  std::vector<bool> tutorialShown;
+  LocalGameState local;
+  rt::TweenId dayTick = 0;
+  bool started = false;
+  bool deactivated = false;
+  bool travelPending = false;
+  int loadingChecks = 0;
+
+  std::weak_ptr<const void> guard() { return std::weak_ptr<const void>(main.sharedSelf()); }
+  const void* key() const { return static_cast<const rt::DisplayObject*>(&main); }
+
+  // Operation 1 of every list: register, append, add on top of the layer (which
+  // starts the child when the layer is on stage). With `keepReturn` the child's
+  // SHOW_MAIN_MENU is still heard after its removal.
+  template <class T, class OnRemove>
+  void attach(ChildList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer, OnRemove onRemove,
+              bool keepReturn = false) {
+    if (!child) return;
+    std::weak_ptr<T> weak = child;
+    child->addEventListener(
+        EVENT_REMOVE,
+        [this, &list, weak, onRemove, keepReturn](rt::Event&) {
+          if (auto c = weak.lock()) {
+            detach(list, *c, keepReturn);
+            onRemove(*c);
+          }
+        },
+        guard());
+    list.items.push_back(child);
+    layer.addChild(child);
+  }
+  template <class T>
+  void attach(ChildList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer) {
+    attach(list, child, layer, [](T&) {});
+  }
+
+  // A screen's request to go back to the map (or, from the minigame, on to the pull-in).
+  template <class T>
+  void hearReturn(const std::shared_ptr<T>& child, const char* type) {
+    std::weak_ptr<T> weak = child;
+    listen(*child, type, [this, weak](rt::Event& e) {
+      if (auto c = weak.lock()) backToKAVMap(*c, e);
+    });
+  }
+
+  // Operation 5: stop hearing the child (all but SHOW_MAIN_MENU when
+  // `keepReturn`), take it off its layer and out of its list.
+  template <class T>
+  void detach(ChildList<T>& list, T& child, bool keepReturn) {
+    if (keepReturn) child.removeEventListener(EVENT_REMOVE, key());
+    else child.removeEventListenersOf(key());
+    rt::Tweener::killTweensOf(&child);
+    if (auto* parent = child.parent()) parent->removeChild(&child);
+    list.erase(&child);
+  }
+
+  // Operation 4: ask the last child to remove itself until none is left; a
+  // child whose removal does not report is taken away all the same.
+  template <class T, class Remove>
+  void removeAll(ChildList<T>& list, Remove remove) {
+    while (!list.items.empty()) {
+      auto last = list.items.back();
+      remove(*last);
+      if (!list.items.empty() && list.items.back() == last) detach(list, *last, false);
+    }
+  }
+
+  template <class T>
+  void listen(T& child, const char* type, std::function<void(rt::Event&)> fn) {
+    child.addEventListener(type, std::move(fn), guard());
+  }
+
+  // --- Start-up ---------------------------------------------------------
+  void startUp();
+  void scheduleMemoryCleanup();
+  void onPreloaderPlayButtonClicked() { main.gotoAndStop(3); }
+  void onThisGameIsLoadedPerfectly() {
+    main.gotoAndStop(4);
+    main.attachDeveloperSplashScreen();
+  }
+
+  // --- Routing ------------------------------------------------------------
+  void gotoAPlace(const std::string& type);
+  void runPlaceStep(const std::string& type);
+  void hideMainMenu() {
+    if (auto m = menus.get(0)) m->hide();
+  }
+  void goToMarket();
+  void backToKAVMap(rt::DisplayObject& sender, rt::Event& e);
+  void relayEndOfTrip(rt::Event& e);
+  void onPlayFishing(FishingSceneAnimation& screen, rt::Event& e);
+  void showAd(rt::Event& e);
+  void placeDayInfo(rt::Container& into, double x, double y, double scale) {
+    if (!dayInfo) return;
+    into.addChild(dayInfo);
+    dayInfo->setPosition(x, y);
+    dayInfo->setScale(scale);
+  }
+  void ensureDayInfo();
+
+  // --- Day clock ----------------------------------------------------------
+  void dayTickOnce();
+
+  // --- Tips ---------------------------------------------------------------
+  void onTipRemoved(PopUp_TipsAndTutorial& tip);
+};
+
+namespace {
+// The number at `index` of an event's payload, or `fallback` when there is none.
+double payloadNumber(rt::Event& e, int index, double fallback);
+}  // namespace
+
+// ===========================================================================
+// Construction and start-up
+
+Main::Main() : impl_(std::make_unique<Impl>(*this)) {
+  lastBuilt.record(this);
+  setTotalFrames(5);
+  place(1, 1, "preloader_mc", [] { return std::make_shared<Preloader>(); });
+  place(3, 3, "preloaderCatcher_mc", [] { return std::make_shared<PreloaderCatcher>(); });
+  // The black frame is drawn on the shell; start-up moves it to the top layer.
+  rt::ClassRegistry::instance().paint("core.Main", *this);
+  blackFrame_mc = getChildByName("blackFrame_mc");
+
+  creators.mainMenuManager = [] { return std::make_shared<MainMenuManager>(); };
+  creators.enviroZEL = [] { return std::make_shared<EnviroZEL>(); };
+  creators.fishingSceneAnimation = [](int place, int action, int fish, int size, bool lost) {
+    return std::make_shared<FishingSceneAnimation>(place, action, fish, size, lost);
+  };
+  creators.ruvezuZivevadManager = [](int env, double strength) {
+    return std::make_shared<RuvezuZivevadManager>(env, strength);
+  };
+#ifdef BV_HAS_EQUIPMENT_SHOP
+  creators.equipmentShop = [] { return std::make_shared<EquipmentShop>(); };
+#endif
+#ifdef BV_HAS_LIVE_WELL
+  creators.liveWellManager = [] { return std::make_shared<LiveWellManager>(); };
+#endif
+  creators.questManager = [] { return std::make_shared<QuestManager>(); };
+  creators.achievementManager = [] { return std::make_shared<AchievementManager>(); };
+
+  auto* local = &impl_->local;
+  game.resetAllData = [this, local] {
+    local->subday = 0;
+    local->day = 1;
+    resetTutorialShown();
+  };
+  game.getSubdayCounter = [local] { return local->subday; };
+  game.setSubdayCounter = [local](int v) { local->subday = v; };
+  game.getDay = [local] { return local->day; };
+  game.addDay = [local] { ++local->day; };
+  game.isHasConqueredTheVilla = [] { return false; };
+  game.saveGame = [] {};
+
+  resetTutorialShown();
+  addEventListener(
+      rt::Event::ADDED_TO_STAGE,
+      [this](rt::Event& e) {
+        if (e.target() == this) impl_->startUp();
+      },
+      this);
+}
+
+Main::~Main() {
+  lastBuilt.forget(this);
+  rt::Tweener::killDelayedCallsTo(impl_->key());
+  rt::AppNotices::instance().removeEventListenersOf(impl_->key());
+}
+
+std::shared_ptr<Main> Main::getInstance() { return lastBuilt.get(); }
+
+void Main::Impl::startUp() {
+  if (started) return;
+  started = true;
+  scheduleMemoryCleanup();
+
+  main.container1 = std::make_shared<rt::Sprite>();
+  main.container2 = std::make_shared<rt::Sprite>();
+  main.container3 = std::make_shared<rt::Sprite>();
+  main.container1->setName("container1");
+  main.container2->setName("container2");
+  main.container3->setName("container3");
+  main.addChild(main.container1);
+  main.addChild(main.container2);
+  main.addChild(main.container3);
+
+  attach(admobs, std::make_shared<AdmobManager>(shell::settings::admobUnitId()), main);
+  attach(chartboosts,
+         std::make_shared<ChartboostManager>(shell::settings::chartboostAppId(),
+                                             shell::settings::chartboostAppSignature()),
+         main);
+
+  if (main.blackFrame_mc) main.container3->addChild(main.blackFrame_mc);
+
+  if (main.creators.questManager)
+    attach(quests, main.creators.questManager(), *main.container2);
+  if (main.creators.achievementManager)
+    attach(achievements, main.creators.achievementManager(), *main.container2);
+
+  for (int f = 1; f <= 5; ++f) main.addFrameScript(f, [this] { main.stop(); });
+
+  main.addEventListener(Main::EVENT_OPEN_SPONSOR_LINK_SPECIFIC, [](rt::Event&) {
+    if (auto cb = ChartboostManager::getInstance()) cb->showMoreApps();
+  }, key());
+  main.addEventListener(Preloader::EVENT_PRELOADER_PLAY_BUTTON_CLICKED,
+                        [this](rt::Event&) { onPreloaderPlayButtonClicked(); }, key());
+  main.addEventListener(PreloaderCatcher::EVENT_THIS_GAME_IS_LOADED_PERFECTLY,
+                        [this](rt::Event&) { onThisGameIsLoadedPerfectly(); }, key());
+  main.addEventListener(Main::EVENT_SHOW_ADS, [this](rt::Event& e) { showAd(e); }, key());
+  main.addEventListener(Main::FISHING_SCENE_EVENT_SHOW_ADS, [this](rt::Event& e) { showAd(e); }, key());
+
+  if (auto preloader = main.getChild<Preloader>("preloader_mc")) {
+    double size = preloader->expectedSize();
+    preloader->startLoading([this, size] {
+      loadingChecks = std::min(loadingChecks + 1, LOADING_TICKS);
+      return size * loadingChecks / LOADING_TICKS;
+    });
+  }
+
+  auto& notices = rt::AppNotices::instance();
+  notices.addEventListener(rt::Event::EXITING, [](rt::Event& e) {
+    // Only the quit pop-up of the title menu ends the game.
+    e.preventDefault();
+    e.stopImmediatePropagation();
+  }, guard());
+  notices.addEventListener(rt::AppNotices::BACK_KEY, [](rt::Event& e) {
+    e.preventDefault();
+    e.stopImmediatePropagation();
+  }, guard());
+  notices.addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { main.onDeactivateNative(); }, guard());
+  notices.addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { main.onActivateNative(); }, guard());
+
+  auto& analytics = rt::Analytics::instance();
+  if (analytics.isSupported()) {
+    analytics.startTracker(shell::settings::googleAnalyticsId());
+    analytics.trackPageview("Home");
+  }
+}
+
+void Main::Impl::scheduleMemoryCleanup() {
+  rt::Tweener::delayedCall(MEMORY_CLEANUP_SECONDS, [this] {
+    scheduleMemoryCleanup();
+    rt::requestMemoryCleanup();
+  }, guard());
+}
+
+void Main::attachDeveloperSplashScreen() {
+  if (!container2) return;
+  impl_->attach(impl_->splashes, std::make_shared<DeveloperSplashScreen>(), *container2,
+                [this](DeveloperSplashScreen&) { startGame2(); });
+}
+
+std::shared_ptr<DeveloperSplashScreen> Main::getDeveloperSplashScreen(int i) const { return impl_->splashes.get(i); }
+int Main::getNumberOfDeveloperSplashScreen() const { return impl_->splashes.size(); }
+
+void Main::startGame2() {
+  if (game.resetAllData) game.resetAllData();
+  attachMainMenuManager();
+  impl_->ensureDayInfo();
+  auto& sound = SoundManager::getInstance();
+  sound.stopAllSounds();
+  sound.play_BGM_MainMenu();
+  attachEnviroZEL();
+  if (auto park = getEnviroZEL(getNumberOfEnviroZEL() - 1)) park->hide();
+}
+
+void Main::Impl::ensureDayInfo() {
+  auto menu = menus.get(0);
+  if (!menu) return;
+  // The title menu's drawing may bring its own day display; otherwise the
+  // shell puts one on the map part.
+  auto existing = DayInfo::getInstance();
+  if (existing && menu->contains(existing.get())) {
+    dayInfo = existing;
+    return;
+  }
+  if (!dayInfo) dayInfo = std::make_shared<DayInfo>();
+  dayInfo->setName("dayInfo_mc");
+  placeDayInfo(*menu, DAY_INFO_MAP_X, DAY_INFO_MAP_Y, DAY_INFO_MAP_SCALE);
+}
+
+// ===========================================================================
+// Child lists
+
+void Main::attachMainMenuManager() {
+  if (!container1 || !creators.mainMenuManager) return;
+  auto menu = creators.mainMenuManager();
+  if (!menu) return;
+  auto* impl = impl_.get();
+  impl->attach(impl->menus, menu, *container1);
+  for (const char* type : PLACE_EVENTS)
+    impl->listen(*menu, type, [impl](rt::Event& e) { impl->gotoAPlace(e.type()); });
+  impl->listen(*menu, MainMenuManager::EVENT_ATTACH_VIDA_DURIV_FOR_THE_FIRST_TIME, [impl](rt::Event&) {
+    if (impl->travelPending) return;
+    impl->travelPending = true;
+    impl->main.attachPopUp_Intercontent(400, 240);
+    rt::Tweener::delayedCall(WIPE_STEP_SECONDS, [impl] {
+      impl->travelPending = false;
+      impl->goToMarket();
+    }, impl->guard());
+  });
+}
+std::shared_ptr<MainMenuManager> Main::getMainMenuManager(int i) const { return impl_->menus.get(i); }
+int Main::getNumberOfMainMenuManager() const { return impl_->menus.size(); }
+void Main::removeAllMainMenuManagers() {
+  impl_->removeAll(impl_->menus, [](MainMenuManager& m) { m.remove(); });
+}
+
+void Main::attachEnviroZEL() {
+  if (!container1 || !creators.enviroZEL) return;
+  auto park = creators.enviroZEL();
+  if (!park) return;
+  auto* impl = impl_.get();
+  impl->attach(impl->parks, park, *container1);
+  impl->hearReturn(park, EnviroZEL::SHOW_MAIN_MENU);
+}
+std::shared_ptr<EnviroZEL> Main::getEnviroZEL(int i) const { return impl_->parks.get(i); }
+int Main::getNumberOfEnviroZEL() const { return impl_->parks.size(); }
+void Main::removeAllEnviroZELs() {
+  impl_->removeAll(impl_->parks, [](EnviroZEL& p) { p.remove(); });
+}
+
+void Main::attachFishingSceneAnimation(int idPlace, int idAction, int idFish, int idSize, bool justLostAFish) {
+  if (!container1 || !creators.fishingSceneAnimation) return;
+  auto screen = creators.fishingSceneAnimation(idPlace, idAction, idFish, idSize, justLostAFish);
+  if (!screen) return;
+  auto* impl = impl_.get();
+  impl->attach(impl->fishing, screen, *container1);
+  impl->hearReturn(screen, FishingSceneAnimation::EVENT_BACK_TO_MAP);
+  std::weak_ptr<FishingSceneAnimation> weak = screen;
+  impl->listen(*screen, FishingSceneAnimation::EVENT_PLAY_FISHING, [impl, weak](rt::Event& e) {
+    if (auto s = weak.lock()) impl->onPlayFishing(*s, e);
+  });
+}
+std::shared_ptr<FishingSceneAnimation> Main::getFishingSceneAnimation(int i) const { return impl_->fishing.get(i); }
+int Main::getNumberOfFishingSceneAnimation() const { return impl_->fishing.size(); }
+void Main::removeAllFishingSceneAnimations() {
+  impl_->removeAll(impl_->fishing, [](FishingSceneAnimation& s) { s.remove(); });
+}
+
+void Main::attachRuvezuZivevadManager(int idEnviro, double throwStrength) {
+  if (!container1 || !creators.ruvezuZivevadManager) return;
+  auto game = creators.ruvezuZivevadManager(idEnviro, throwStrength);
+  if (!game) return;
+  auto* impl = impl_.get();
+  impl->attach(impl->minigames, game, *container1);
+  impl->hearReturn(game, RuvezuZivevadManager::SHOW_MAIN_MENU);
+}
+std::shared_ptr<RuvezuZivevadManager> Main::getRuvezuZivevadManager(int i) const {
+  return impl_->minigames.get(i);
+}
+int Main::getNumberOfRuvezuZivevadManager() const { return impl_->minigames.size(); }
+void Main::removeAllRuvezuZivevadManagers() {
+  impl_->removeAll(impl_->minigames, [](RuvezuZivevadManager& g) { g.remove(); });
+}
+
+// The shop and the live well are heard after their removal: the live well
+// asks to go back to the map once it has removed itself.
+void Main::attachEquipmentShop() {
+#ifdef BV_HAS_EQUIPMENT_SHOP
+  if (!container1 || !creators.equipmentShop) return;
+  std::shared_ptr<rt::MovieClip> shop = creators.equipmentShop();
+  if (!shop) return;
+  impl_->attach(impl_->shops, shop, *container1, [](rt::MovieClip&) {}, true);
+  impl_->hearReturn(shop, SHOW_MAIN_MENU);
+#endif
+}
+std::shared_ptr<EquipmentShop> Main::getEquipmentShop(int i) const {
+#ifdef BV_HAS_EQUIPMENT_SHOP
+  return std::dynamic_pointer_cast<EquipmentShop>(impl_->shops.get(i));
+#else
+  (void)i;
+  return nullptr;
+#endif
+}
+int Main::getNumberOfEquipmentShop() const { return impl_->shops.size(); }
+void Main::removeAllEquipmentShops() {
+#ifdef BV_HAS_EQUIPMENT_SHOP
+  impl_->removeAll(impl_->shops, [](rt::MovieClip& c) {
+    if (auto* s = dynamic_cast<EquipmentShop*>(&c)) s->remove();
+  });
+#endif
+}
+
+void Main::attachLiveWellManager() {
+#ifdef BV_HAS_LIVE_WELL
+  if (!container1 || !creators.liveWellManager) return;
+  std::shared_ptr<rt::MovieClip> well = creators.liveWellManager();
+  if (!well) return;
+  impl_->attach(impl_->liveWells, well, *container1, [](rt::MovieClip&) {}, true);
+  impl_->hearReturn(well, SHOW_MAIN_MENU);
+#endif
+}
+std::shared_ptr<LiveWellManager> Main::getLiveWellManager(int i) const {
+#ifdef BV_HAS_LIVE_WELL
+  return std::dynamic_pointer_cast<LiveWellManager>(impl_->liveWells.get(i));
+#else
+  (void)i;
+  return nullptr;
+#endif
+}
+int Main::getNumberOfLiveWellManager() const { return impl_->liveWells.size(); }
+void Main::removeAllLiveWellManagers() {
+#ifdef BV_HAS_LIVE_WELL
+  impl_->removeAll(impl_->liveWells, [](rt::MovieClip& c) {
+    if (auto* w = dynamic_cast<LiveWellManager*>(&c)) w->remove();
+  });
+#endif
+}
+
+std::shared_ptr<PopUp_TipsAndTutorial> Main::getPopUp_TipsAndTutorial(int i) const { return impl_->tips.get(i); }
+int Main::getNumberOfPopUp_TipsAndTutorial() const { return impl_->tips.size(); }
+void Main::removeAllPopUp_TipsAndTutorials() {
+  impl_->removeAll(impl_->tips, [](PopUp_TipsAndTutorial& t) { t.remove(); });
+}
+
+void Main::attachPopUp_Intercontent(double x, double y) {
+  if (!container2) return;
+  auto wipe = std::make_shared<PopUp_Intercontent>();
+  wipe->setPosition(x, y);
+  impl_->attach(impl_->wipes, wipe, *container2);
+}
+std::shared_ptr<PopUp_Intercontent> Main::getPopUp_Intercontent(int i) const { return impl_->wipes.get(i); }
+int Main::getNumberOfPopUp_Intercontent() const { return impl_->wipes.size(); }
+
+std::shared_ptr<QuestManager> Main::getQuestManager(int i) const { return impl_->quests.get(i); }
+std::shared_ptr<AchievementManager> Main::getAchievementManager(int i) const { return impl_->achievements.get(i); }
+std::shared_ptr<ChartboostManager> Main::getChartboostManager(int i) const { return impl_->chartboosts.get(i); }
+std::shared_ptr<AdmobManager> Main::getAdmobManager(int i) const { return impl_->admobs.get(i); }
+
+// ===========================================================================
+// Routing
+
+void Main::Impl::gotoAPlace(const std::string& type) {
+  // One place at a time: a second arrival before the first screen is open
+  // would open a second screen.
+  if (travelPending) return;
+  travelPending = true;
+  main.attachPopUp_Intercontent(400, 240);
+  rt::Tweener::delayedCall(WIPE_STEP_SECONDS, [this, type] {
+    travelPending = false;
+    runPlaceStep(type);
+  }, guard());
+}
+
+void Main::Impl::runPlaceStep(const std::string& type) {
+  struct Water {
+    const char* event;
+    int location;
+  };
+  static const Water WATERS[] = {{KAVMap::GO_TO_BEACH, Main::ID_LOCATION_BEACH},
+                                 {KAVMap::GO_TO_LAKE, Main::ID_LOCATION_LAKE},
+                                 {KAVMap::GO_TO_RIVER, Main::ID_LOCATION_RIVER},
+                                 {KAVMap::GO_TO_SHIP, Main::ID_LOCATION_OCEAN}};
+  for (auto& w : WATERS) {
+    if (type != w.event) continue;
+    hideMainMenu();
+    main.attachFishingSceneAnimation(w.location, Main::ID_ACTION_THROW_BAIT);
+    return;
+  }
+  if (type == KAVMap::GO_TO_EQUIPMENTSHOP) {
+    hideMainMenu();
+#ifdef BV_HAS_EQUIPMENT_SHOP
+    if (auto shop = main.getEquipmentShop(0)) shop->show();
+    else main.attachEquipmentShop();
+#endif
+  } else if (type == KAVMap::GO_TO_LIVEWELL) {
+    hideMainMenu();
+    main.attachLiveWellManager();
+  } else if (type == KAVMap::GO_TO_MARKET) {
+    goToMarket();
+  }
+}
+
+void Main::Impl::goToMarket() {
+  hideMainMenu();
+  auto park = parks.get(0);
+  if (!park) {
+    main.attachEnviroZEL();
+    park = parks.get(0);
+    if (park) park->attachStandFromPanel(1, 3);
+  } else {
+    park->show();
+  }
+  if (park) placeDayInfo(*park, DAY_INFO_PARK_X, DAY_INFO_PARK_Y, DAY_INFO_PARK_SCALE);
+}
+
+void Main::Impl::backToKAVMap(rt::DisplayObject& sender, rt::Event& e) {
+  if (dynamic_cast<RuvezuZivevadManager*>(&sender)) {
+    relayEndOfTrip(e);
+    return;
+  }
+  bool fromFishing = false;
+  if (auto* s = dynamic_cast<FishingSceneAnimation*>(&sender)) {
+    fromFishing = true;
+    if (fishing.has(s)) s->remove();
+  } else if (dynamic_cast<EnviroZEL*>(&sender)) {
+    // The park hides itself and keeps running.
+  } else {
+#ifdef BV_HAS_EQUIPMENT_SHOP
+    if (auto* shop = dynamic_cast<EquipmentShop*>(&sender); shop && shops.has(shop)) shop->remove();
+#endif
+#ifdef BV_HAS_LIVE_WELL
+    // A live well that has already gone is not touched again.
+    if (auto* well = dynamic_cast<LiveWellManager*>(&sender); well && liveWells.has(well)) well->remove();
+#endif
+  }
+  if (auto menu = menus.get(0)) {
+    menu->show();
+    placeDayInfo(*menu, DAY_INFO_MAP_X, DAY_INFO_MAP_Y, DAY_INFO_MAP_SCALE);
+  }
+  if (fromFishing) {
+    auto& sound = SoundManager::getInstance();
+    sound.stopAllSounds();
+    sound.play_BGM_MainMenu();
+  }
+  rt::Tweener::delayedCall(ISLAND_TIP_SECONDS, [this] {
+    main.attachPopUp_TipsAndTutorialIfHasNotBeenShown(PopUp_TipsAndTutorial::ID_TUTORIAL_ISLAND_AND_PLACES_EXPLANATION);
+  }, guard());
+}
+
+void Main::Impl::relayEndOfTrip(rt::Event& e) {
+  int env = static_cast<int>(payloadNumber(e, 0, Main::ID_LOCATION_LAKE));
+  int fish = static_cast<int>(payloadNumber(e, 1, -1));
+  int size = static_cast<int>(payloadNumber(e, 2, -1));
+  bool lost = payloadNumber(e, 3, 0) != 0;
+  if (auto game = minigames.get(0)) game->remove();
+  main.attachFishingSceneAnimation(env, Main::ID_ACTION_PULL_BAIT, fish, size, lost);
+}
+
+void Main::Impl::onPlayFishing(FishingSceneAnimation& screen, rt::Event& e) {
+  int env = static_cast<int>(payloadNumber(e, 0, screen.idPlace));
+  double strength = payloadNumber(e, 1, 0);
+  if (fishing.has(&screen)) screen.remove();
+  main.attachRuvezuZivevadManager(env, strength);
+}
+
+void Main::Impl::showAd(rt::Event& e) {
+  auto* sender = e.target();
+  if (dynamic_cast<GotFishScene*>(sender)) {
+    main.removeAds();
+    if (auto cb = chartboosts.get(0)) cb->showInterstitial();
+  } else if (dynamic_cast<FishingSceneAnimation*>(sender) || dynamic_cast<RuvezuZivevadManager*>(sender)) {
+    main.removeAds();
+    if (auto ad = admobs.get(0)) ad->showBanner();
+  }
+}
+
+void Main::removeAds() {
+  if (auto ad = impl_->admobs.get(0)) ad->hideBanner();
+}
+
+void Main::openDeveloperLink() { rt::Links::instance().open(shell::settings::developerUrl()); }
+
+rt::Analytics* Main::getGATracker() const {
+  auto& analytics = rt::Analytics::instance();
+  return analytics.isSupported() ? &analytics : nullptr;
+}
+
+// ===========================================================================
+// Day clock
+
+void Main::activateDayTimer() { impl_->dayTickOnce(); }
+
+void Main::stopDayTimer() {
+  rt::Tweener::engine().kill(impl_->dayTick);
+  impl_->dayTick = 0;
+}
+
+bool Main::isDayTimerRunning() const { return impl_->dayTick && rt::Tweener::engine().isActive(impl_->dayTick); }
+
+void Main::Impl::dayTickOnce() {
+  // The next tick is booked first, so a failing step cannot stop the clock,
+  // and any pending tick is dropped, so the clock never runs twice over.
+  rt::Tweener::engine().kill(dayTick);
+  dayTick = rt::Tweener::delayedCall(DAY_TICK_SECONDS, [this] { dayTickOnce(); }, guard());
+
+  auto& g = main.game;
+  int counter = g.getSubdayCounter() + 1;
+  g.setSubdayCounter(counter);
+  if (auto info = DayInfo::getInstance())
+    info->updateCircularLoader(static_cast<double>(counter) / SUBDAY_COUNTER_MAX_AS_NEW_DAY);
+  if (counter < SUBDAY_COUNTER_MAX_AS_NEW_DAY) return;
+  g.setSubdayCounter(0);
+  g.addDay();
+  if (auto info = DayInfo::getInstance()) info->updateDay(g.getDay());
+  if (auto park = EnviroZEL::getInstance()) park->updatePopularityStar();
+}
+
+// ===========================================================================
+// Tips
+
+void Main::resetTutorialShown() { impl_->tutorialShown.assign(PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS - 1, false); }
+
+bool Main::isTutorialHasBeenShown(int id) const {
+  auto& shown = impl_->tutorialShown;
+  return id >= 1 && id <= static_cast<int>(shown.size()) && shown[id - 1];
+}
+
+void Main::setTutorialHasBeenShown(int id) {
+  if (id < 1 || id > PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS) return;
+  auto& shown = impl_->tutorialShown;
+  if (static_cast<int>(shown.size()) < id) shown.resize(id, false);
+  shown[id - 1] = true;
+}
+
+void Main::saveGame() {
+  if (game.saveGame) game.saveGame();
+}
+
+void Main::attachPopUp_TipsAndTutorialIfHasNotBeenShown(int id) {
+  if (!container2 || id < 1 || id > PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS) return;
+  if (isTutorialHasBeenShown(id)) return;
+  setTutorialHasBeenShown(id);
+  auto* impl = impl_.get();
+  impl->attach(impl->tips, std::make_shared<PopUp_TipsAndTutorial>(id), *container2,
+               [impl](PopUp_TipsAndTutorial& t) { impl->onTipRemoved(t); });
+}
+
+void Main::updatePopUp_TipsAndTutorialIfHasNotBeenShown(int id) {
+  if (auto open = impl_->tips.get(0)) open->updateIdTutorial(id);
+  else attachPopUp_TipsAndTutorialIfHasNotBeenShown(id);
+}
+
+void Main::remove_PopUp_TipsAndTutorial() {
+  if (auto open = impl_->tips.get(0)) open->remove();
+}
+
+void Main::Impl::onTipRemoved(PopUp_TipsAndTutorial& tip) {
+  if (tip.getIdTutorial() != PopUp_TipsAndTutorial::ID_TUTORIAL_BOUGHT_EMERALD_VILLA) return;
+  if (!main.game.isHasConqueredTheVilla || !main.game.isHasConqueredTheVilla()) return;
+  if (auto menu = MainMenuManager::getInstance()) menu->backToShowKAVMapAfterConqueredTheVilla();
+}
+
+// ===========================================================================
+// Application notices
+
+void Main::onDeactivateNative() {
+  auto& sound = SoundManager::getInstance();
+  // A second deactivation would record the zeros of the first.
+  if (!impl_->deactivated) {
+    soundBGMBeforeDeactivated = sound.getBGMVolume();
+    soundSFXBeforeDeactivated = sound.getSFXVolume();
+    soundVOIBeforeDeactivated = sound.getVoiceVolume();
+    impl_->deactivated = true;
+  }
+  sound.setBGMVolume(0);
+  sound.setSFXVolume(0);
+  sound.setVoiceVolume(0);
+  rt::Tweener::pauseAll();
+}
+
+void Main::onActivateNative() {
+  if (soundBGMBeforeDeactivated != -1) {
+    auto& sound = SoundManager::getInstance();
+    sound.setBGMVolume(soundBGMBeforeDeactivated);
+    sound.setSFXVolume(soundSFXBeforeDeactivated);
+    sound.setVoiceVolume(soundVOIBeforeDeactivated);
+  }
+  impl_->deactivated = false;
+  rt::Tweener::resumeAll();
+}
+
+namespace {
+double payloadNumber(rt::Event&, int, double fallback) { return fallback; }
+}  // namespace
