@@ -34,11 +34,19 @@ void paintPreloader(rt::MovieClip& mc) {
   scenery::paintBoatWithFisherman(g, 250, 330, 1.1);
   mc.addChild(bay);
 
-  auto title = w::makeShadowText("Brinmoor Vestral", w::titleStyle(54, palette::TEXT_LIGHT), 700, 0.45);
-  title->setPosition(400, 150);
+  // A soft navy band behind the title keeps it readable against the bright sky.
+  auto band = std::make_shared<rt::Shape>();
+  band->graphics().beginFill(0x14325C, 0.55);
+  band->graphics().drawRoundRect(130, 72, 540, 120, 30);
+  band->graphics().endFill();
+  band->graphics().lineStyle(3, palette::GOLD, 0.9);
+  band->graphics().drawRoundRect(136, 78, 528, 108, 26);
+  mc.addChild(band);
+  auto title = w::makeShadowText("Brinmoor Vestral", w::titleStyle(54, palette::GOLD), 700, 0.6);
+  title->setPosition(400, 118);
   mc.addChild(title);
-  auto sub = w::makeShadowText("fishing  ·  fish market  ·  island life", w::bodyStyle(20, palette::TEXT_LIGHT), 600, 0.4);
-  sub->setPosition(400, 200);
+  auto sub = w::makeShadowText("fishing  ·  fish market  ·  island life", w::bodyStyle(20, palette::TEXT_LIGHT), 600, 0.5);
+  sub->setPosition(400, 163);
   mc.addChild(sub);
   auto loading = w::makeShadowText("Loading...", w::labelStyle(22, palette::TEXT_LIGHT), 300, 0.5);
   loading->setPosition(400, 440);

@@ -40,10 +40,16 @@ void paintCloud(rt::Graphics& g, double cx, double cy, double s) {
   g.beginFill(0x9FCFE6, 0.45);
   g.drawEllipse(cx - 70 * s, cy + 6 * s, 150 * s, 34 * s);
   g.endFill();
+  // Each puff is its own fill: overlapping parts of one fill would cancel out.
+  auto puff = [&](double x, double y, double r) {
+    g.beginLinearGradient({{0, 0xFFFFFF}, {1, 0xE4F4FC}}, 0, cy - 40 * s, 0, cy + 30 * s);
+    g.drawCircle(x, y, r);
+    g.endFill();
+  };
+  puff(cx - 34 * s, cy, 26 * s);
+  puff(cx + 4 * s, cy - 14 * s, 34 * s);
+  puff(cx + 42 * s, cy + 2 * s, 24 * s);
   g.beginLinearGradient({{0, 0xFFFFFF}, {1, 0xE4F4FC}}, 0, cy - 40 * s, 0, cy + 30 * s);
-  g.drawCircle(cx - 34 * s, cy, 26 * s);
-  g.drawCircle(cx + 4 * s, cy - 14 * s, 34 * s);
-  g.drawCircle(cx + 42 * s, cy + 2 * s, 24 * s);
   g.drawRoundRect(cx - 66 * s, cy, 134 * s, 28 * s, 14 * s);
   g.endFill();
 }
