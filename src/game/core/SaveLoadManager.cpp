@@ -1,0 +1,68 @@
+#include "game/core/SaveLoadManager.hpp"
+
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/SavedGameEnvelope.hpp"
+#include "game/core/SavedGamePayload.hpp"
+#include "game/core/Settings.hpp"
+#include "game/core/StringOperation.hpp"
+#include "runtime/store/LocalStore.hpp"
+
+SaveLoadManager& SaveLoadManager::getInstance() {
+  static SaveLoadManager instance;
+  return instance;
+}
+
+SaveLoadManager::SaveLoadManager() { reopenStore(); }
+
+std::string SaveLoadManager::storeName() {
+  return std::string(STORE_NAME_PREFIX) + StringOperation::getTiedString(Settings::GAME_TITLE);
+}
+
+void SaveLoadManager::reopenStore() { store_ = rt::LocalStore::open(storeName(), Settings::SAVE_STORE_PATH); }
+
+bool SaveLoadManager::isSavedDataExist() {
+  auto stored = store_->get(SAVED_FIELD);
+  if (!stored) return false;
+  auto payload = SavedGameEnvelope::open(*stored);
+  if (payload && SavedGamePayload::check(*payload)) return true;
+  setAside(*stored);
+  return false;
+}
+
+void SaveLoadManager::clearAllSavedData() { store_->clear(); }
+
+bool SaveLoadManager::saveGame() {
+  if (!gameInPlay_) return false;
+  auto& state = GlobalVariableManager::getInstance();
+  state.saveGame();
+  store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
+  return store_->flush();
+}
+
+bool SaveLoadManager::loadGame() {
+  auto stored = store_->get(SAVED_FIELD);
+  if (!stored) return false;
+  auto payload = SavedGameEnvelope::open(*stored);
+  auto entries = payload ? SavedGamePayload::check(*payload) : std::nullopt;
+  if (!entries) {
+    setAside(*stored);
+    return false;
+  }
+  auto& state = GlobalVariableManager::getInstance();
+  state.arrayOfSavedVariable = std::move(*entries);
+  state.loadGame();
+  gameInPlay_ = true;
+  return true;
+}
+
+void SaveLoadManager::setAside(const std::string& stored) {
+  // Keep the damaged save under a field of its own in a store of its own, then
+  // forget it here, so it counts as no save and is never overwritten.
+  auto aside = rt::LocalStore::open(storeName() + "_damaged", Settings::SAVE_STORE_PATH);
+  int n = 1;
+  while (aside->get(std::string(SAVED_FIELD) + "_" + std::to_string(n))) ++n;
+  aside->set(std::string(SAVED_FIELD) + "_" + std::to_string(n), stored);
+  if (!aside->flush()) return;  // keep it where it is rather than lose it
+  store_->remove(SAVED_FIELD);
+  store_->flush();
+}

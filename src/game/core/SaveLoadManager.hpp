@@ -1,0 +1,52 @@
+#pragma once
+// The only code that writes, reads, tests or clears the saved game: one field
+// of the local store "TarvickGames_brinmoor_vestral".
+//
+// Easy to get wrong:
+// - Nothing is saved while no game is in play: from start-up until a new game
+//   begins (call setIsGameInPlay(true) once the new-game resets are done) or a
+//   continue has loaded. So the player's save is never overwritten by the
+//   reset state of start-up.
+// - A saved game that does not pass every check counts as no saved game: it is
+//   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
+//   never overwritten) and isSavedDataExist() is false.
+#include <memory>
+#include <string>
+
+namespace rt {
+class LocalStore;
+}
+
+class SaveLoadManager {
+ public:
+  static constexpr const char* STORE_NAME_PREFIX = "TarvickGames_";
+  static constexpr const char* SAVED_FIELD = "oosneoyz";
+
+  // The one manager; the store opens at the first use.
+  static SaveLoadManager& getInstance();
+  SaveLoadManager();
+  virtual ~SaveLoadManager() = default;
+
+  // True when a saved game is there and passes every check.
+  virtual bool isSavedDataExist();
+  // Removes every field of the store and writes it at once.
+  virtual void clearAllSavedData();
+  // Gathers, wraps and writes the saved game. False (nothing written) while no
+  // game is in play, or when the store could not be written.
+  virtual bool saveGame();
+  // Checks and applies the saved game; true when it was applied. A failed load
+  // changes nothing in the game and sets the save aside.
+  virtual bool loadGame();
+
+  void setIsGameInPlay(bool inPlay = true) { gameInPlay_ = inPlay; }
+  bool isGameInPlay() const { return gameInPlay_; }
+
+  static std::string storeName();
+  // Tests: reopen the store (after they changed its folder).
+  void reopenStore();
+
+ private:
+  void setAside(const std::string& stored);
+  std::shared_ptr<rt::LocalStore> store_;
+  bool gameInPlay_ = false;
+};

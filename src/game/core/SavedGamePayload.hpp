@@ -1,0 +1,30 @@
+#pragma once
+// The payload of the saved game: 39 entries joined by "@@@@". Every entry is a
+// number text or a list text (QVArrayText); entry 15 is the park's stands text.
+//
+// check() is the loader's gate for outside input: it splits the payload and
+// checks every entry against what the game can have written (the entry count,
+// list lengths of the fixed tables, every id, index and range). A payload that
+// fails is never applied, not even in part.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SavedGamePayload {
+ public:
+  static constexpr const char* STRING_SPLITTER_OF_SAVED_VARIABLES = "@@@@";
+  static constexpr int NUMBER_OF_ENTRIES = 39;
+
+  static std::string join(const std::vector<std::string>& entries);
+  // The entries when every check passes; nothing otherwise.
+  static std::optional<std::vector<std::string>> check(std::string_view payload);
+
+  // The park may check its own stands text (entry 15); unset accepts any
+  // printable ASCII text.
+  static std::function<bool(std::string_view)>& standsTextCheck();
+
+  // A saved whole number: an optional "-" and 1 to 15 digits, nothing else.
+  static std::optional<long long> readWholeNumber(std::string_view text);
+};
