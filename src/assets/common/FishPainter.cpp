@@ -1,5 +1,7 @@
 #include "assets/common/FishPainter.hpp"
 
+#include "assets/common/ColourMix.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,13 +40,7 @@ const std::array<FishLook, FISH_SPECIES> kLooks = {{
     {"Stingray", 90, 44, F::Disc, T::Whip, D::Low, S::Plain, M::Spots, 0x8C7A5C, 0xE9DDC4, 0x7A6A4E, 0x5A4B34},
 }};
 
-std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) {
-  auto ch = [&](int s) {
-    double va = (a >> s) & 0xFF, vb = (b >> s) & 0xFF;
-    return static_cast<std::uint32_t>(std::lround(va + (vb - va) * t)) << s;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) { return mixColour(a, b, t); }
 
 // Colours of one drawing: monsters darker and redder, babies paler.
 struct Colours {

@@ -1,0 +1,32 @@
+#include "game/ruvezuzivevad/FlappyFish.hpp"
+
+#include <string>
+
+#include "assets/ruvezuzivevad/MinigameArtSizes.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+
+FlappyFish::FlappyFish(double x, double y, int idFish, int size) : idTypeOfFish(idFish), idSize(size) {
+  setPosition(x, y);
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { onAddedToStage(); }, this);
+}
+
+rt::Rect FlappyFish::getHitBox() const {
+  rt::Rect b = art::minigame::swimmingFishBox(idTypeOfFish, idSize);
+  return {x() + b.x, y() + b.y, b.width, b.height};
+}
+
+void FlappyFish::onAddedToStage() {
+  setCacheAsBitmap(true);
+  if (ruvezuZivevad_mc) return;
+  std::string name = "ruvezuzivevad.flappyfish.FlappyFish" + std::to_string(idTypeOfFish) + "_" +
+                     std::to_string(idSize + 1);
+  ruvezuZivevad_mc = rt::ClassRegistry::instance().create(name);
+  if (ruvezuZivevad_mc) addChild(ruvezuZivevad_mc);
+}
+
+void FlappyFish::remove() {
+  if (removed_) return;
+  removed_ = true;
+  rt::Event e(EVENT_REMOVE);
+  dispatchEvent(e);
+}
