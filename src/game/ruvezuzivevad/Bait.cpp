@@ -6,6 +6,7 @@
 
 Bait::Bait(int id) : idBait(id) {
   rt::ClassRegistry::instance().paint("ruvezuzivevad.Bait", *this);
+  gotoAndStop(idBait);
   setPosition(80, STAGE_HEIGHT / 2);
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { onAddedToStage(); }, this);
 }

@@ -21,10 +21,14 @@ double Barrier::getDrawnHeight() const {
   return isUpperBarrier() ? art::minigame::UPPER_BARRIER_HEIGHT : art::minigame::LOWER_BARRIER_HEIGHT;
 }
 
+std::string Barrier::getHolderName() const {
+  return "ruvezuzivevad.barrier.Barrier" + std::to_string(idTypeBarrier);
+}
+
 void Barrier::onAddedToStage() {
   setCacheAsBitmap(true);
   if (barrier_mc) return;  // one holder for the piece's whole life
-  barrier_mc = rt::ClassRegistry::instance().create("ruvezuzivevad.barrier.Barrier" + std::to_string(idTypeBarrier));
+  barrier_mc = rt::ClassRegistry::instance().create(getHolderName());
   if (barrier_mc) addChild(barrier_mc);
 }
 

@@ -3,6 +3,7 @@
 // it hangs from the top (numbers ending in 6..9 or 0) or rises from the bottom;
 // the minigame moves it and tests it.
 #include <memory>
+#include <string>
 
 #include "runtime/display/MovieClip.hpp"
 
@@ -22,6 +23,7 @@ class Barrier : public rt::MovieClip {
   // The drawn height the hit test of an upper barrier reads.
   double getDrawnHeight() const;
   std::shared_ptr<rt::MovieClip> getBarrierMc() const { return barrier_mc; }
+  std::string getHolderName() const;
 
   void remove();
 

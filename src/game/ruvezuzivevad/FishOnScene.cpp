@@ -1,10 +1,11 @@
 #include "game/ruvezuzivevad/FishOnScene.hpp"
 
+#include "game/core/SoundManager.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
 namespace {
-void playNotification() {}
+void playNotification() { SoundManager::getInstance().play_sFX_Notification(); }
 }  // namespace
 
 FishOnScene::FishOnScene(int id) : idMessage(id) {

@@ -15,12 +15,14 @@ rt::Rect FlappyFish::getHitBox() const {
   return {x() + b.x, y() + b.y, b.width, b.height};
 }
 
+std::string FlappyFish::getHolderName() const {
+  return "ruvezuzivevad.flappyfish.FlappyFish" + std::to_string(idTypeOfFish) + "_" + std::to_string(idSize + 1);
+}
+
 void FlappyFish::onAddedToStage() {
   setCacheAsBitmap(true);
   if (ruvezuZivevad_mc) return;
-  std::string name = "ruvezuzivevad.flappyfish.FlappyFish" + std::to_string(idTypeOfFish) + "_" +
-                     std::to_string(idSize + 1);
-  ruvezuZivevad_mc = rt::ClassRegistry::instance().create(name);
+  ruvezuZivevad_mc = rt::ClassRegistry::instance().create(getHolderName());
   if (ruvezuZivevad_mc) addChild(ruvezuZivevad_mc);
 }
 

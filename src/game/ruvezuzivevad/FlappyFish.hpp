@@ -2,6 +2,7 @@
 // A swimming fish of the catch minigame: it shows the art holder of its species
 // and size and is moved, hooked and removed by the minigame.
 #include <memory>
+#include <string>
 
 #include "runtime/display/MovieClip.hpp"
 
@@ -20,6 +21,8 @@ class FlappyFish : public rt::MovieClip {
   // The fish's drawn box in its parent's coordinates (the hooking test's area).
   rt::Rect getHitBox() const;
   std::shared_ptr<rt::MovieClip> getRuvezuZivevadMc() const { return ruvezuZivevad_mc; }
+  // "ruvezuzivevad.flappyfish.FlappyFish" FishId "_" SizeId + 1.
+  std::string getHolderName() const;
 
   void remove();
 

@@ -13,6 +13,7 @@ KelpBackground::KelpBackground(std::string prefix) : holderPrefix_(std::move(pre
 
 void KelpBackground::setKelpBackground(int id) {
   if (holder_) return;
-  holder_ = rt::ClassRegistry::instance().create(holderPrefix_ + std::to_string(id));
+  holderName_ = holderPrefix_ + std::to_string(id);
+  holder_ = rt::ClassRegistry::instance().create(holderName_);
   if (holder_) addChild(holder_);
 }

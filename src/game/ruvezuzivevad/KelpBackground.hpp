@@ -16,6 +16,8 @@ class KelpBackground : public rt::MovieClip {
   // Makes the holder of water id; a layer keeps its first holder for good.
   void setKelpBackground(int id = 1);
   std::shared_ptr<rt::MovieClip> getHolder() const { return holder_; }
+  // The full class name of the holder made, empty before the answer.
+  const std::string& getHolderName() const { return holderName_; }
 
  protected:
   // e.g. "ruvezuzivevad.kelpbackgroundmiddle.KelpBackgroundMiddle"
@@ -24,5 +26,6 @@ class KelpBackground : public rt::MovieClip {
  private:
   std::string holderPrefix_;
   std::shared_ptr<rt::MovieClip> holder_;
+  std::string holderName_;
   bool asked_ = false;
 };

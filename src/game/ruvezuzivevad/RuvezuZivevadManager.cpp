@@ -1,7 +1,11 @@
 #include "game/ruvezuzivevad/RuvezuZivevadManager.hpp"
 
+#include "runtime/art/ClassRegistry.hpp"
+
 RuvezuZivevadManager::RuvezuZivevadManager(int idEnviroIn, double percentage)
-    : idEnviro(idEnviroIn), percentageOfThrowDistance(percentage) {}
+    : idEnviro(idEnviroIn), percentageOfThrowDistance(percentage) {
+  rt::ClassRegistry::instance().paint("ruvezuzivevad.RuvezuZivevadManager", *this);
+}
 
 RuvezuZivevadManager::~RuvezuZivevadManager() = default;
 

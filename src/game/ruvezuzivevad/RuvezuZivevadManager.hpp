@@ -108,6 +108,25 @@ class RuvezuZivevadManager : public rt::MovieClip {
  private:
   void setUp();
   void onEnterFrame();
+  // The steps of a frame; each returns false once the trip has ended in it.
+  bool stepRunning();
+  bool stepBarriers();
+  void hookFish(const std::shared_ptr<FlappyFish>& fish);
+  void attachNewBarrier();
+  void addFlappyFish();
+  void drawNextPairGeometry();
+  void updateMeter();
+  void drawLine();
+  void scrollBackgrounds();
+  void gameOver();
+  void finishFishing();
+  void showTutorial();
+  void reportEnd(int idFish, int idSize);
+  void stopListeningToPresses();
+  void onKelpRequest(rt::Event& e);
+  void onPieceRemoved(rt::Event& e);
+  void listenToRemoval(rt::DisplayObject& piece);
+  const void* guardKey() const { return static_cast<const rt::DisplayObject*>(this); }
 
   std::vector<std::shared_ptr<FishOnScene>> arrayOfFishOnScenes;
   std::vector<std::shared_ptr<FlappyFish>> arrayOfFlappyFishes;
@@ -115,8 +134,10 @@ class RuvezuZivevadManager : public rt::MovieClip {
   std::vector<std::shared_ptr<Barrier>> arrayOfBarriers;
   std::shared_ptr<rt::Shape> line_;
   std::shared_ptr<rt::Sprite> layer1_, layer2_, layer3_;
+  std::weak_ptr<rt::DisplayObject> pressSource_;
   bool setUpDone_ = false;
-  bool running_ = false;
+  bool stepping_ = false;
+  bool waitingForLineBreakMessage_ = false;
   bool removed_ = false;
   bool reported_ = false;
 };

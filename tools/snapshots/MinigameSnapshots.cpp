@@ -1,0 +1,76 @@
+// Snapshots of the catch minigame's drawings: every species at three sizes, the
+// barriers of each water, and the kelp layers.
+#include <string>
+
+#include "Snapshot.hpp"
+#include "assets/common/FishPainter.hpp"
+#include "assets/ruvezuzivevad/BaitPainter.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/display/TextField.hpp"
+
+namespace {
+
+std::shared_ptr<rt::Shape> backdrop(std::uint32_t top, std::uint32_t bottom) {
+  auto bg = std::make_shared<rt::Shape>();
+  bg->graphics().beginLinearGradient({{0, top}, {1, bottom}}, 0, 0, 0, 480);
+  bg->graphics().drawRect(0, 0, 800, 480);
+  bg->graphics().endFill();
+  return bg;
+}
+
+void label(rt::Stage& stage, const std::string& text, double x, double y, double width) {
+  rt::TextFormat f;
+  f.size = 10;
+  f.color = 0xFFFFFF;
+  f.align = rt::TextAlign::Center;
+  auto t = std::make_shared<rt::TextField>(text, f, width, 14);
+  t->setPosition(x, y);
+  stage.addChild(t);
+}
+
+SNAPSHOT("minigame_fish_sheet", [](rt::HeadlessHost& host) {
+  auto& stage = host.stage();
+  stage.addChild(backdrop(0x3FB6D9, 0x0D4E80));
+  // Five columns of four species; in each cell baby, normal and monster.
+  for (int id = 1; id <= 20; ++id) {
+    int col = (id - 1) % 4, row = (id - 1) / 4;
+    double cx = 10 + col * 197, cy = 10 + row * 94;
+    auto cell = std::make_shared<rt::Shape>();
+    auto& g = cell->graphics();
+    g.beginFill(0xFFFFFF, 0.08);
+    g.drawRoundRect(cx, cy, 190, 88, 8);
+    g.endFill();
+    art::paintFish(g, id, 0, {cx + 22, cy + 50, 0.55});
+    art::paintFish(g, id, 1, {cx + 70, cy + 50, 0.55});
+    art::paintFish(g, id, 2, {cx + 140, cy + 46, 0.55});
+    stage.addChild(cell);
+    label(stage, std::to_string(id) + " " + art::fishLook(id).name, cx, cy + 74, 190);
+  }
+  host.tick(1);
+});
+
+SNAPSHOT("minigame_barriers", [](rt::HeadlessHost& host) {
+  auto& stage = host.stage();
+  stage.addChild(backdrop(0x3FB6D9, 0x0D4E80));
+  // Each water: its four upper barriers hanging, its four lower ones rising.
+  for (int water = 1; water <= 4; ++water) {
+    for (int n = 1; n <= 4; ++n) {
+      double x = 30 + (water - 1) * 200 + (n - 1) * 46;
+      auto upper = rt::ClassRegistry::instance().create("ruvezuzivevad.barrier.Barrier" +
+                                                        std::to_string((water - 1) * 10 + 5 + n));
+      auto lower = rt::ClassRegistry::instance().create("ruvezuzivevad.barrier.Barrier" +
+                                                        std::to_string((water - 1) * 10 + n));
+      upper->setPosition(x, 170 - 440);
+      lower->setPosition(x, 300);
+      stage.addChild(upper);
+      stage.addChild(lower);
+    }
+  }
+  auto baits = std::make_shared<rt::Shape>();
+  for (int b = 1; b <= 5; ++b) art::paintBait(baits->graphics(), b, 250 + b * 50, 235, 1.5);
+  stage.addChild(baits);
+  host.tick(1);
+});
+
+}  // namespace
