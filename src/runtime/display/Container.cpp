@@ -57,9 +57,15 @@ std::shared_ptr<DisplayObject> Container::removeChild(const DisplayObject* child
 std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
   if (index < 0 || index >= numChildren()) return nullptr;
   std::shared_ptr<DisplayObject> child = children_[index];
-  // Notices go out while the child is still in place, as listeners expect.
-  child->dispatchEvent(Event(Event::REMOVED, true));
-  if (stage()) notifyStageChange(child, false);
+  if (!child->leaving_) {
+    // Notices go out while the child is still in place, as listeners expect.
+    // A listener that removes it again meanwhile just takes it out, without
+    // a second round of notices.
+    child->leaving_ = true;
+    child->dispatchEvent(Event(Event::REMOVED, true));
+    if (stage()) notifyStageChange(child, false);
+    child->leaving_ = false;
+  }
   // A listener may have moved it already.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {

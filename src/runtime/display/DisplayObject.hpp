@@ -47,8 +47,9 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
-  // Pointer: a disabled object is never the target of a pointer event (its
-  // nearest enabled ancestor is, when the pointer is over its content).
+  // Pointer: a disabled object is never the target of a pointer event; its own
+  // content lets the pointer through to what lies below, while its enabled
+  // children still take it. Shapes are never targets: their nearest container is.
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
   // Hand cursor while the pointer is over the object or its children.
@@ -119,6 +120,7 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   bool cacheAsBitmap_ = false;
   std::shared_ptr<DisplayObject> mask_;
   Container* parent_ = nullptr;
+  bool leaving_ = false;  // its removal notices are under way
   std::uint64_t renderVersion_;
   std::uint64_t contentVersion_;
 };
