@@ -40,6 +40,8 @@ void MovieClip::placeShape(int from, int to, std::function<void(Graphics&)> draw
 void MovieClip::addFrameScript(int frame, FrameScript script) {
   if (frame < 1) return;
   setTotalFrames(frame);
+  // The script of the frame a new clip shows runs on its first tick on stage.
+  if (frame == currentFrame_ && !entered_) scriptPending_ = static_cast<bool>(script);
   if (script) scripts_[frame] = std::move(script);
   else scripts_.erase(frame);
 }
@@ -56,25 +58,34 @@ int MovieClip::frameOfLabel(const std::string& label) const {
 }
 
 void MovieClip::showFrame(int frame) {
+  // Handlers of the added and removed notices may move this clip again (a
+  // marker that, once shown, sends the clip on to the next frame). The newest
+  // move wins: an older pass stops as soon as it sees a newer one began.
+  // Spans are read by index, as a handler may also place new ones.
+  std::uint64_t pass = ++showPass_;
+  auto hold = weak_from_this().lock();
   // Take off the timeline children whose span does not hold this frame.
-  for (auto& s : spans_) {
-    auto inst = s.instance.lock();
-    if (inst && (frame < s.from || frame > s.to)) {
-      if (inst->parent() == this) removeChild(inst.get());
-      s.instance.reset();
-    }
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    auto inst = spans_[i].instance.lock();
+    if (!inst || (frame >= spans_[i].from && frame <= spans_[i].to)) continue;
+    spans_[i].instance.reset();
+    if (inst->parent() == this) removeChild(inst.get());
+    if (pass != showPass_) return;
   }
   // Build the missing ones, each just above the timeline children before it.
   int depth = 0;
-  for (auto& s : spans_) {
-    if (frame < s.from || frame > s.to) continue;
-    auto inst = s.instance.lock();
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    if (frame < spans_[i].from || frame > spans_[i].to) continue;
+    auto inst = spans_[i].instance.lock();
     if (inst && inst->parent() == this) {
       depth = getChildIndex(inst.get()) + 1;
       continue;
     }
-    inst = s.factory ? s.factory() : nullptr;
+    Factory factory = spans_[i].factory;
+    inst = factory ? factory() : nullptr;
+    if (pass != showPass_) return;
     if (!inst) continue;
+    const Span& s = spans_[i];
     inst->setName(s.name);
     inst->setPosition(s.at.x, s.at.y);
     inst->setScaleX(s.at.scaleX);
@@ -82,8 +93,9 @@ void MovieClip::showFrame(int frame) {
     inst->setRotation(s.at.rotation);
     inst->setAlpha(s.at.alpha);
     inst->setVisible(s.at.visible);
-    s.instance = inst;
+    spans_[i].instance = inst;
     addChildAt(inst, std::min(depth, numChildren()));
+    if (pass != showPass_) return;
     depth = getChildIndex(inst.get()) + 1;
   }
   invalidate();
@@ -92,14 +104,19 @@ void MovieClip::showFrame(int frame) {
 void MovieClip::goTo(int frame, bool andPlay) {
   frame = std::clamp(frame, 1, totalFrames_);
   playing_ = andPlay;
+  entered_ = true;
   if (frame == currentFrame_) return;
+  auto hold = weak_from_this().lock();  // a handler may drop the last owner
   currentFrame_ = frame;
-  showFrame(frame);
   scriptPending_ = false;
+  std::uint64_t pass = showPass_ + 1;
+  showFrame(frame);
+  // A handler sent the clip elsewhere while this frame was built: that move's
+  // script has run, this frame's is passed over.
+  if (showPass_ != pass || currentFrame_ != frame) return;
   auto it = scripts_.find(frame);
   if (it != scripts_.end()) {
     auto script = it->second;  // the script may replace itself
-    auto hold = weak_from_this().lock();
     script();
   }
 }
@@ -117,15 +134,20 @@ void MovieClip::prevFrame() { goTo(std::max(currentFrame_ - 1, 1), false); }
 
 bool MovieClip::advance() {
   if (!playing_ || totalFrames_ <= 1) return false;
-  currentFrame_ = currentFrame_ >= totalFrames_ ? 1 : currentFrame_ + 1;
-  showFrame(currentFrame_);
-  scriptPending_ = scripts_.count(currentFrame_) > 0;
+  entered_ = true;
+  int frame = currentFrame_ >= totalFrames_ ? 1 : currentFrame_ + 1;
+  currentFrame_ = frame;
+  scriptPending_ = false;
+  std::uint64_t pass = showPass_ + 1;
+  showFrame(frame);
+  if (showPass_ == pass && currentFrame_ == frame) scriptPending_ = scripts_.count(frame) > 0;
   return true;
 }
 
 void MovieClip::runFrameScript() {
   if (!scriptPending_) return;
   scriptPending_ = false;
+  entered_ = true;
   auto it = scripts_.find(currentFrame_);
   if (it == scripts_.end()) return;
   auto script = it->second;

@@ -7,7 +7,9 @@
 // Children added with addChild are not the timeline's and stay on every frame.
 //
 // Clips start stopped on frame 1; call play() (e.g. in the painter) to animate.
+// A script on frame 1 runs on the clip's first tick on the stage.
 // A playing clip moves one frame a tick while it is on the stage, looping.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,7 +61,8 @@ class MovieClip : public Sprite {
 
   // Called by the frame loop: moves a playing clip one frame (no script yet).
   bool advance();
-  // Called by the frame loop after every clip has moved.
+  // Called by the frame loop after every clip has moved: runs the script of a
+  // frame entered by advance(), or of a new clip's first frame.
   void runFrameScript();
 
  private:
@@ -80,6 +83,8 @@ class MovieClip : public Sprite {
   int currentFrame_ = 1;
   bool playing_ = false;
   bool scriptPending_ = false;
+  bool entered_ = false;  // moved or ticked at least once
+  std::uint64_t showPass_ = 0;
 };
 
 }  // namespace rt

@@ -26,10 +26,10 @@ void FrameLoop::tick() {
   EventDispatcher::broadcastEnterFrame();
   std::vector<std::shared_ptr<MovieClip>> clips;
   for (auto& child : stage_.children()) collectClips(child, clips);
-  std::vector<std::shared_ptr<MovieClip>> moved;
   for (auto& c : clips)
-    if (c->stage() == &stage_ && c->advance()) moved.push_back(c);
-  for (auto& c : moved) c->runFrameScript();
+    if (c->stage() == &stage_) c->advance();
+  for (auto& c : clips)
+    if (c->stage() == &stage_) c->runFrameScript();
   TweenEngine::main().step(TweenEngine::FRAME);
   TweenEngine::timeline().step(TweenEngine::FRAME);
   auto hs = hooks();
