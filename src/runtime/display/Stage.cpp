@@ -11,11 +11,24 @@ namespace rt {
 namespace {
 Stage* currentStage = nullptr;
 
+// Whether the stage point lies inside the mask of `o` (a mask off the display
+// sits in o's parent space, as the renderer draws it).
+bool insideMask(const DisplayObject& o, Point stagePt) {
+  const DisplayObject& m = *o.mask();
+  if (m.parent()) return m.hitTestPoint(stagePt.x, stagePt.y, true);
+  Matrix parentM = o.parent() ? o.parent()->concatenatedMatrix() : Matrix{};
+  Point local = (parentM * m.localMatrix()).inverted().apply(stagePt);
+  return hitsDeep(m, local, true) || m.hitContent(local, true);
+}
+
 // The deepest enabled object over the local point, or null. A disabled object is
-// transparent: its own content catches nothing, though its children still may.
-// Shapes (and text fields, unless enabled) are content of the nearest container.
-DisplayObject* pick(DisplayObject& o, Point local) {
+// transparent: its own content catches nothing (the pointer goes on to what lies
+// below), though its enabled children still may; text fields are disabled unless
+// asked. Shapes are content of the nearest container and catch the pointer for
+// it, covering what lies below. Masked-out parts catch nothing.
+DisplayObject* pick(DisplayObject& o, Point local, Point stagePt) {
   if (!o.visible()) return nullptr;
+  if (o.mask() && !insideMask(o, stagePt)) return nullptr;
   auto* c = dynamic_cast<Container*>(&o);
   if (!c) {
     auto* tf = dynamic_cast<TextField*>(&o);
@@ -29,10 +42,11 @@ DisplayObject* pick(DisplayObject& o, Point local) {
     DisplayObject& child = **it;
     if (o.mask().get() == &child || !child.visible()) continue;
     Point p = child.localMatrix().inverted().apply(local);
-    bool interactive = dynamic_cast<Container*>(&child) || (dynamic_cast<TextField*>(&child) && child.mouseEnabled());
+    bool isText = dynamic_cast<TextField*>(&child) != nullptr;
+    bool interactive = dynamic_cast<Container*>(&child) || isText;
     if (interactive) {
-      if (DisplayObject* t = pick(child, p)) return t;
-    } else if (o.mouseEnabled() && child.hitContent(p, true)) {
+      if (DisplayObject* t = pick(child, p, stagePt)) return t;
+    } else if (o.mouseEnabled() && child.hitContent(p, true) && (!child.mask() || insideMask(child, stagePt))) {
       return &o;
     }
   }
@@ -51,7 +65,7 @@ Stage::~Stage() { if (currentStage == this) currentStage = nullptr; }
 Stage* Stage::current() { return currentStage; }
 
 std::shared_ptr<DisplayObject> Stage::targetAt(double x, double y) {
-  DisplayObject* t = pick(*this, {x, y});
+  DisplayObject* t = pick(*this, localMatrix().inverted().apply({x, y}), {x, y});
   if (!t) t = this;
   if (auto s = t->sharedSelf()) return s;
   return sharedSelf();
