@@ -49,8 +49,8 @@ void TextField::setWidth(double w) { boxWidth_ = w; changed(); }
 void TextField::setHeight(double h) { boxHeight_ = h; changed(); }
 void TextField::setWordWrap(bool w) { wordWrap_ = w; changed(); }
 
-double TextField::width() const { return (boxWidth_ > 0 ? boxWidth_ : textWidth()) * std::abs(scaleX()); }
-double TextField::height() const { return (boxHeight_ > 0 ? boxHeight_ : textHeight()) * std::abs(scaleY()); }
+double TextField::width() const { return contentBounds().width * std::abs(scaleX()); }
+double TextField::height() const { return contentBounds().height * std::abs(scaleY()); }
 
 void TextField::layout() const {
   if (laidOut_) return;

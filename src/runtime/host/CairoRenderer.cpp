@@ -86,9 +86,11 @@ struct CairoRenderer::Impl {
     double s = m.maxScale();
     if (s < 1e-6) return;
     double step = scaleStep(s);
-    double pad = 2 / step;
-    Rect area{local.x - pad, local.y - pad, local.width + 2 * pad, local.height + 2 * pad};
-    double w = std::ceil(area.width * step), h = std::ceil(area.height * step);
+    // The surface's edges lie on whole raster pixels of the local space, so a
+    // picture at a whole-pixel position copies exactly what direct drawing makes.
+    double left = std::floor(local.x * step) - 2, top = std::floor(local.y * step) - 2;
+    double w = std::ceil(local.right() * step) + 2 - left, h = std::ceil(local.bottom() * step) + 2 - top;
+    Rect area{left / step, top / step, w / step, h / step};
     if (!caching || w * h > MAX_CACHE_PIXELS) {
       ++stats.direct;
       paintDirect(cr, m, alpha, paint);

@@ -1,0 +1,161 @@
+// Tweens and delayed calls move only with ticks of the game clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/display/Sprite.hpp"
+#include "runtime/host/HeadlessHost.hpp"
+#include "runtime/tween/Timeline.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+
+using rt::Ease;
+
+TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
+  for (Ease e : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::CircIn, Ease::CircOut,
+                 Ease::CircInOut, Ease::SineIn, Ease::SineOut, Ease::SineInOut, Ease::ElasticOut,
+                 Ease::BounceOut, Ease::BackOut, Ease::BackIn, Ease::StrongOut, Ease::StrongIn}) {
+    SCOPED_TRACE(static_cast<int>(e));
+    EXPECT_DOUBLE_EQ(rt::applyEase(e, 0), 0);
+    EXPECT_DOUBLE_EQ(rt::applyEase(e, 1), 1);
+    EXPECT_NEAR(rt::applyEase(e, 1 - 1e-9), 1, 1e-3);  // no visible jump at the end
+  }
+}
+
+TEST(Ease, CircularCurvesFollowTheirFormulas) {
+  for (double u : {0.1, 0.25, 0.5, 0.75, 0.9}) {
+    EXPECT_NEAR(rt::applyEase(Ease::CircIn, u), 1 - std::sqrt(1 - u * u), 1e-12) << u;
+    EXPECT_NEAR(rt::applyEase(Ease::CircOut, u), std::sqrt(1 - (1 - u) * (1 - u)), 1e-12) << u;
+  }
+  // Elastic out overshoots and settles; bounce out never passes the end.
+  double peak = 0;
+  for (int i = 1; i < 100; ++i) {
+    peak = std::max(peak, rt::applyEase(Ease::ElasticOut, i / 100.0));
+    EXPECT_LE(rt::applyEase(Ease::BounceOut, i / 100.0), 1.0);
+  }
+  EXPECT_GT(peak, 1.2);
+}
+
+class TweenClock : public ::testing::Test {
+ protected:
+  rt::HeadlessHost host;
+  std::shared_ptr<rt::Sprite> clip = std::make_shared<rt::Sprite>();
+};
+
+TEST_F(TweenClock, DelayedCallFiresOnTheTickThatReachesItsTime) {
+  struct Case {
+    double seconds;
+    int tick;
+  };
+  for (Case c : {Case{0, 1}, Case{1.0 / 30, 1}, Case{0.25, 8}, Case{1, 30}, Case{3.5, 105}}) {
+    SCOPED_TRACE(c.seconds);
+    rt::HeadlessHost fresh;
+    int firedAt = 0, tick = 0;
+    rt::Tweener::delayedCall(c.seconds, [&] { firedAt = tick; });
+    while (tick < 200 && !firedAt) {
+      ++tick;
+      fresh.tick();
+    }
+    EXPECT_EQ(firedAt, c.tick);
+  }
+}
+
+TEST_F(TweenClock, TweenReachesItsEndExactlyAndCallsCompletionOnce) {
+  int done = 0;
+  rt::Tweener::to(clip, 1.0, {{"x", 100}, {"alpha", 0}}, Ease::CircOut, 0.5, [&] { ++done; });
+  host.tick(15);  // the delay
+  EXPECT_EQ(clip->x(), 0);
+  host.tick(15);
+  EXPECT_NEAR(clip->x(), 100 * std::sqrt(1 - 0.25), 1e-9);
+  host.tick(15);
+  EXPECT_EQ(clip->x(), 100);
+  EXPECT_EQ(clip->alpha(), 0);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(rt::Tweener::isTweening(clip.get()));
+  host.tick(30);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenClock, KillStopsTweensAndCallsOfTheirOwnerOnly) {
+  int mine = 0, other = 0, owner = 0;
+  rt::Tweener::to(clip, 1.0, {{"x", 100}});
+  rt::Tweener::delayedCall(0.5, [&] { ++mine; }, &owner);
+  rt::Tweener::delayedCall(0.5, [&] { ++other; });
+  host.tick(10);
+  double x = clip->x();
+  rt::Tweener::killTweensOf(clip.get());
+  rt::Tweener::killDelayedCallsTo(&owner);
+  host.tick(30);
+  EXPECT_EQ(clip->x(), x);
+  EXPECT_EQ(mine, 0);
+  EXPECT_EQ(other, 1);
+}
+
+TEST_F(TweenClock, DelayedCallMadeByACallStartsOnTheNextTick) {
+  std::vector<int> order;
+  int tick = 0;
+  rt::Tweener::delayedCall(0, [&] {
+    order.push_back(tick);
+    rt::Tweener::delayedCall(0, [&] { order.push_back(tick); });
+  });
+  for (tick = 1; tick <= 3; ++tick) host.tick();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TweenClock, PauseHoldsTheMainEngineWhileTheSecondRunsOn) {
+  int mainCalls = 0, secondCalls = 0;
+  auto guard = std::make_shared<int>(0);
+  rt::Tweener::to(clip, 1.0, {{"x", 30}});
+  rt::Tweener::delayedCall(0.5, [&] { ++mainCalls; });
+  rt::TweenVars pulse;
+  pulse.props = {{"y", 10}};
+  pulse.repeat = -1;
+  pulse.onRepeat = [&] { ++secondCalls; };
+  rt::Timeline::repeatTween(clip, 0.1, pulse);
+  host.tick(6);
+  double x = clip->x();
+  rt::Tweener::pauseAll();
+  host.tick(60);
+  EXPECT_EQ(clip->x(), x);
+  EXPECT_EQ(mainCalls, 0);
+  EXPECT_GE(secondCalls, 18);  // the breeding-timer engine kept going
+  rt::Tweener::resumeAll();
+  host.tick(9);  // 0.5 s of game time in all
+  EXPECT_EQ(mainCalls, 1);
+  host.tick(15);
+  EXPECT_EQ(clip->x(), 30);
+}
+
+TEST_F(TweenClock, TweenOfADestroyedTargetEndsWithoutItsCompletion) {
+  int done = 0;
+  auto gone = std::make_shared<rt::Sprite>();
+  rt::Tweener::to(gone, 0.5, {{"x", 10}}, Ease::Linear, 0, [&] { ++done; });
+  host.tick(3);
+  gone.reset();
+  host.tick(30);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(rt::TweenEngine::main().count(), 0u);
+}
+
+TEST_F(TweenClock, GuardedCallOfAGoneOwnerNeverRuns) {
+  int calls = 0;
+  auto owner = std::make_shared<int>(0);
+  rt::Tweener::delayedCall(0.2, [&] { ++calls; }, std::weak_ptr<const void>(owner));
+  owner.reset();
+  host.tick(10);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenClock, TimelineRunsItsStepsInOrderAndRepeats) {
+  std::vector<std::string> seen;
+  auto t = rt::Timeline::create(1);
+  t->append(clip, 0.5, {{"x", 50}});
+  t->appendCall([&] { seen.push_back("x=" + std::to_string(static_cast<int>(clip->x()))); });
+  t->appendDelay(0.5);
+  t->setOnComplete([&] { seen.push_back("done"); });
+  t->play();
+  rt::Tweener::pauseAll();  // not its engine
+  host.tick(60);
+  EXPECT_EQ(seen, (std::vector<std::string>{"x=50", "x=50", "done"}));
+  EXPECT_FALSE(t->isPlaying());
+}
