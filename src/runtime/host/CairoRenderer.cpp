@@ -193,6 +193,9 @@ struct CairoRenderer::Impl {
     double alpha = parentAlpha * o.alpha();
     if (alpha <= 0.002) return;
     Matrix m = parentM * o.localMatrix();
+    // A subtree squashed flat (scale 0) shows nothing; handing Cairo its
+    // matrix would put the context in an error state and stop all later drawing.
+    if (std::abs(m.a * m.d - m.b * m.c) < 1e-12) return;
     bool masked = static_cast<bool>(o.mask());
     if (masked) {
       cairo_save(cr);
