@@ -65,6 +65,7 @@ class FishingSceneAnimation : public rt::MovieClip {
 
   bool isStarted() const { return started_; }
   bool isRemoved() const { return removed_; }
+  bool isLeaving() const { return leaving_; }
 
  private:
   void init();
@@ -79,22 +80,30 @@ class FishingSceneAnimation : public rt::MovieClip {
   void onMouseDownThis();
   void onSetIdFishGotten(rt::Event& e);
   void answerBaitDisplay(const std::shared_ptr<FishingSceneAnimationBait>& display);
+  void answerStartedBaitDisplays(rt::Container& in);
 
   void setTheFishermanToReadyToThrowTheBait();
   void reanimateFishingDistanceBar_mc();
+  void swingBarTo(double end);
+  std::shared_ptr<rt::DisplayObject> innerBar() const;
   void stopBarTweens();
   void playFishingGame();
   void backToMap();
   void showFishGottenOrBackToFishingReadyMode();
   void removeGotFishScene(GotFishScene* scene);
   void sendShowAds();
+  void sendEvent(const char* type, bool bubbles, std::vector<double> values);
 
   std::shared_ptr<rt::MovieClip> fisherman() const;
   std::shared_ptr<rt::MovieClip> poseAnimation() const;
   std::weak_ptr<const void> guard();
+  // The key under which the screen's own listeners and delayed calls are filed.
+  const void* selfKey() const { return static_cast<const rt::DisplayObject*>(this); }
 
   bool started_ = false;
   bool removed_ = false;
   bool pressListening_ = false;
+  bool leaving_ = false;
+  bool removing_ = false;
   double buttonHomeX_[3] = {0, 0, 0};
 };

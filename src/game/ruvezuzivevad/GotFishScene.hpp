@@ -37,6 +37,8 @@ class GotFishScene : public rt::MovieClip {
   void deactivateBackToFishing_btn();
   void onClickBackToFishing_btn();
   std::weak_ptr<const void> guard();
+  void sendShowAds();
+  const void* selfKey() const { return static_cast<const rt::DisplayObject*>(this); }
 
   bool started_ = false;
   bool filed_ = false;
