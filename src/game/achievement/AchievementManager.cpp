@@ -1,10 +1,19 @@
 #include "game/achievement/AchievementManager.hpp"
 
 #include "game/achievement/PopUp_AchievementNotification.hpp"
+#include "game/core/GuardedNumber.hpp"
+#include "game/core/QVArray.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/quest/BannerList.hpp"
+#include "game/database/DatabaseAchievement.hpp"
 
 AchievementManager* AchievementManager::instance_ = nullptr;
 
-AchievementManager::AchievementManager() { instance_ = this; }
+AchievementManager::AchievementManager() {
+  hooks.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
+  instance_ = this;
+  resetData();
+}
 
 AchievementManager::~AchievementManager() {
   if (instance_ == this) instance_ = nullptr;
@@ -15,8 +24,52 @@ std::shared_ptr<AchievementManager> AchievementManager::getInstance() {
   return std::dynamic_pointer_cast<AchievementManager>(instance_->weak_from_this().lock());
 }
 
-void AchievementManager::updateStatus(std::string_view, double) {}
-bool AchievementManager::isAchievementCompleted(int) const { return false; }
-void AchievementManager::setIsAchievementCompleted(int, bool) {}
-void AchievementManager::resetData() {}
-void AchievementManager::remove() { dispatchEvent(rt::Event(EVENT_REMOVE)); }
+GuardedNumber* AchievementManager::flag(int id) const {
+  if (!arrayOfAchievementCompleted) return nullptr;
+  return arrayOfAchievementCompleted->getGuardedNumber(id - 1).get();
+}
+
+void AchievementManager::updateStatus(std::string_view stringId, double value) {
+  auto& table = DatabaseAchievement::getInstance();
+  int id = table.getIdInDatabaseWithStringId(std::string(stringId));
+  if (id < 1) return;
+  double threshold = table.getValueToComplete(id);
+  if (isAchievementCompleted(id) || !(threshold == -1 || value >= threshold)) return;
+  setIsAchievementCompleted(id, true);
+  arrayOfCompletedAchievementToShow.push_back(id);
+  if (arrayOfPopUp_AchievementNotifications.empty()) showNext();
+  if (hooks.saveGame) hooks.saveGame();
+}
+
+bool AchievementManager::isAchievementCompleted(int id) const {
+  auto* f = flag(id);
+  return f && f->value() == 1;
+}
+
+void AchievementManager::setIsAchievementCompleted(int id, bool completed) {
+  if (auto* f = flag(id)) f->setValue(completed ? 1 : 0);
+}
+
+void AchievementManager::resetData() {
+  auto flags = std::make_shared<QVArray>();
+  for (int i = 0; i < NUMBER_OF_ACHIEVEMENTS; ++i) flags->push(std::make_shared<GuardedNumber>(0));
+  arrayOfAchievementCompleted = flags;
+  arrayOfDelayedCompletedAchievementToShow = std::make_shared<QVArray>();
+  // Banners of the game being left must not show in the next one.
+  arrayOfCompletedAchievementToShow.clear();
+  quest::removeAllBanners(*this, arrayOfPopUp_AchievementNotifications);
+}
+
+void AchievementManager::showNext() {
+  if (arrayOfCompletedAchievementToShow.empty()) return;
+  int id = arrayOfCompletedAchievementToShow.front();
+  arrayOfCompletedAchievementToShow.erase(arrayOfCompletedAchievementToShow.begin());
+  quest::showBanner(*this, arrayOfPopUp_AchievementNotifications, std::make_shared<PopUp_AchievementNotification>(id),
+                    [this] { showNext(); });
+}
+
+void AchievementManager::remove() {
+  arrayOfCompletedAchievementToShow.clear();
+  quest::removeAllBanners(*this, arrayOfPopUp_AchievementNotifications);
+  dispatchEvent(rt::Event(EVENT_REMOVE));
+}

@@ -15,12 +15,15 @@
 
 #include "runtime/display/MovieClip.hpp"
 
+class GuardedNumber;
 class PopUp_AchievementNotification;
+class QVArray;
 
 class AchievementManager : public rt::MovieClip {
  public:
   static constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
   static constexpr double NO_VALUE = std::numeric_limits<double>::max();
+  static constexpr int NUMBER_OF_ACHIEVEMENTS = 12;
 
   struct Hooks {
     std::function<void()> saveGame;
@@ -39,10 +42,16 @@ class AchievementManager : public rt::MovieClip {
   virtual void resetData();
   void remove();
 
+  // Completion flags, 12 GuardedNumbers (1 done); saved with the game.
+  std::shared_ptr<QVArray> arrayOfAchievementCompleted;
+  // Part of the saved format only: nothing ever enters it.
+  std::shared_ptr<QVArray> arrayOfDelayedCompletedAchievementToShow;
   std::vector<int> arrayOfCompletedAchievementToShow;  // waiting banners
   std::vector<std::shared_ptr<PopUp_AchievementNotification>> arrayOfPopUp_AchievementNotifications;
   Hooks hooks;
 
  private:
+  GuardedNumber* flag(int id) const;
+  void showNext();
   static AchievementManager* instance_;
 };

@@ -12,6 +12,9 @@ class PopUp_AchievementNotification : public rt::MovieClip {
 
   explicit PopUp_AchievementNotification(int achievementId);
   ~PopUp_AchievementNotification() override;
+  // Fills the texts and badge and starts the slide; on being put on stage, or
+  // at once by the engine. Only the first call counts. No sound.
+  void start();
   void remove();
   int achievementId() const { return id_; }
 
@@ -21,7 +24,6 @@ class PopUp_AchievementNotification : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> achievement_mc;  // one frame per achievement
 
  private:
-  void onAddedToStage();
   int id_;
   bool started_ = false;
   bool removed_ = false;

@@ -5,8 +5,8 @@
 // breeding delay in seconds. One timer per breeder runs on the second tween
 // engine, so breeding goes on while the application is deactivated.
 //
-// Never displayed. Saved with the game: getFishTimerDataText() and
-// getProgressDataText() are entries 14 and 16; restartBreeding reads them back.
+// Never displayed. Saved with the game (its two lists); restartBreeding reads
+// their texts back.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "runtime/tween/TweenEngine.hpp"
+
+class QVArray;
 
 class BreedingManager {
  public:
@@ -42,21 +44,21 @@ class BreedingManager {
   // One second of breeder i (its timer calls it).
   void breedingStep(int index);
 
-  int getNumberOfBreeder() const { return static_cast<int>(fishIds_.size()); }
+  int getNumberOfBreeder() const;
   int getNumberOfTimer() const { return static_cast<int>(timers_.size()); }
   int getBreederFishId(int index) const;
   int getBreederProgress(int index) const;
-  // The saved texts of the two lists (list text form, plain numbers).
-  std::string getFishTimerDataText() const;
-  std::string getProgressDataText() const;
-
+  // FishId of each breeder in the order they started (saved entry 14), and the
+  // whole seconds each has counted since its last offspring (entry 16). Plain
+  // numbers; both always have the same length.
+  std::shared_ptr<QVArray> arrayOfFishTimerData;
+  std::shared_ptr<QVArray> arrayOfProgressData;
   Hooks hooks;
 
  private:
   void startTimer(int index);
   void stopTimers();
-  std::vector<int> fishIds_;    // arrayOfFishTimerData
-  std::vector<int> progress_;   // arrayOfProgressData
-  std::vector<rt::TweenId> timers_;
-  std::shared_ptr<rt::TweenValue> clock_;
+  std::vector<rt::TweenId> timers_;  // one per breeder, same index
+  std::shared_ptr<rt::TweenValue> clock_;  // what the timers "tween"
+  std::shared_ptr<bool> alive_;
 };

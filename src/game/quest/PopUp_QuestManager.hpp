@@ -17,6 +17,7 @@ class PopUp_QuestManager : public rt::MovieClip {
   ~PopUp_QuestManager() override;
   // Ends the panel at once, without its slide; sends EVENT_REMOVE once.
   void remove();
+  bool isRemoved() const { return removed_; }
 
   void activateOk_btn();
   void deactivateOk_btn();

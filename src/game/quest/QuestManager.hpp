@@ -21,7 +21,9 @@
 
 #include "runtime/display/MovieClip.hpp"
 
+class GuardedNumber;
 class PopUp_QuestNotification;
+class QVArray;
 
 class QuestManager : public rt::MovieClip {
  public:
@@ -82,11 +84,20 @@ class QuestManager : public rt::MovieClip {
   void pushNewCompletedQuestToShow(int level, int index);
   void pushTheCurrentLevelHasBeenCompleted(int level, int index);
 
+  // Completion flags: one list per level of one GuardedNumber per quest (1 done,
+  // 0 not). The saved game writes and reads it; resetData replaces it.
+  std::shared_ptr<QVArray> arrayOfQuestCompleted;
+  // Quests met before their level, as "level_index", each at most once.
+  std::vector<std::string> arrayOfDelayedCompletedQuestToShow;
   std::vector<QuestToShow> arrayOfCompletedQuestToShow;  // waiting banners
   std::vector<std::shared_ptr<PopUp_QuestNotification>> arrayOfPopUp_QuestNotifications;  // on show
   bool hasJustLeveledUp = false;
   Hooks hooks;
 
  private:
+  int currentLevel() const;
+  GuardedNumber* flag(int level, int index) const;
+  void showNextQuestToShow();
+  void onBannerOver();
   static QuestManager* instance_;
 };

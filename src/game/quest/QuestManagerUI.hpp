@@ -18,8 +18,11 @@ class QuestManagerUI : public rt::MovieClip {
   // Shows the rows of `level` again when that level is the one shown. A list
   // whose panel has gone ignores it.
   void updateSingleLevelBtn_mc(int level);
-  // Chooses a level as a click on its button does (unlocked levels only).
+  // Shows the level's rows and marks its button chosen.
   void chooseLevel(int level);
+  // A click on level button n: the drip, then chooseLevel (unlocked levels only).
+  void onClickLevel(int level);
+  bool isRemoved() const { return removed_; }
   // Stops reacting: the panel is going away.
   void remove();
 
@@ -44,6 +47,7 @@ class QuestManagerUI : public rt::MovieClip {
  private:
   void onAddedToStage();
   void showRows(int level);
+  int unlockedLevel() const;
   static QuestManagerUI* instance_;
   bool removed_ = false;
 };

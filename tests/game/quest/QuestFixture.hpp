@@ -1,0 +1,88 @@
+#pragma once
+// A quest engine on a headless stage with a fake map (open places, refreshes
+// that call back into the engine as the real map does) and counted saves.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/quest/PopUp_QuestNotification.hpp"
+#include "game/quest/QuestManager.hpp"
+#include "runtime/host/HeadlessHost.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+
+struct FakeMap {
+  std::map<int, bool> open{{2, true}, {3, true}, {4, true}, {6, true}};
+  std::map<int, int> opened;  // place -> times opened
+  int refreshes = 0;
+  int panelsOpened = 0;
+};
+
+class QuestFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalVariableManager::getInstance().resetAllData();
+    quests = std::make_shared<QuestManager>();
+    host.stage().addChild(quests);
+    wire(*quests);
+    setLevel(1);
+  }
+  void TearDown() override { host.stage().removeChild(quests.get()); }
+
+  void wire(QuestManager& q) {
+    q.hooks.saveGame = [this] { ++saves; };
+    q.hooks.isPlaceUnlocked = [this](int p) { return map.open[p]; };
+    q.hooks.setPlaceToUnlocked = [this](int p) {
+      map.open[p] = true;
+      ++map.opened[p];
+    };
+    // The real map's refresh opens what is due first, as here.
+    q.hooks.refreshMap = [this, &q] {
+      ++map.refreshes;
+      q.updateToUnlockPlaces();
+    };
+    q.hooks.openQuestPanel = [this] { ++map.panelsOpened; };
+  }
+
+  static void setLevel(int level) { GlobalVariableManager::getInstance().setCurrentLevelQuest(level); }
+  static int level() { return GlobalVariableManager::getInstance().getCurrentLevelQuest(); }
+
+  // Marks quests done without reports ("L_i" texts), as a loaded game would.
+  void complete(const std::vector<std::string>& keys) {
+    for (auto& k : keys) quests->setIsQuestCompleted(std::stoi(k), std::stoi(k.substr(k.find('_') + 1)));
+  }
+  // Every quest of the levels below `level` done, then the level set.
+  void startAt(int level) {
+    for (int l = 1; l < level; ++l)
+      for (int i = 1; i <= quests->getNumberOfQuestInLevel(l); ++i) quests->setIsQuestCompleted(l, i);
+    setLevel(level);
+  }
+
+  static std::string text(const QuestManager::QuestToShow& e) {
+    if (e.allLevelsCompleted) return "ALL";
+    return (e.levelCompleted ? "L" : "") + std::to_string(e.level) + (e.levelCompleted ? "" : "." + std::to_string(e.index));
+  }
+  // The banner on show followed by the waiting ones: "1.2", "L1", "ALL".
+  std::vector<std::string> banners() const {
+    std::vector<std::string> out;
+    for (auto& b : quests->arrayOfPopUp_QuestNotifications)
+      out.push_back(text({b->level(), b->index(), b->levelCompleted(), b->allLevelsCompleted()}));
+    for (auto& e : quests->arrayOfCompletedQuestToShow) out.push_back(text(e));
+    return out;
+  }
+  std::vector<std::string> completed() const {
+    std::vector<std::string> out;
+    for (int l = 1; l <= 12; ++l)
+      for (int i = 1; i <= quests->getNumberOfQuestInLevel(l); ++i)
+        if (quests->isQuestCompleted(l, i)) out.push_back(std::to_string(l) + "." + std::to_string(i));
+    return out;
+  }
+
+  rt::HeadlessHost host;
+  std::shared_ptr<QuestManager> quests;
+  FakeMap map;
+  int saves = 0;
+};
