@@ -23,7 +23,9 @@ class SoundLibrary {
   static SoundLibrary& instance();
   void add(const std::string& name, PcmBuffer pcm);
   bool has(const std::string& name) const;
-  // Starts a sound; loops -1 forever, 0 once, n: n extra times. Null if unknown.
+  // Starts a sound; loops -1 forever, 0 once, n: n extra times. Null if unknown
+  // (or when every mixer channel is busy). The library keeps a playing channel
+  // alive, so its completion listener runs even if the caller lets go of it.
   std::shared_ptr<SoundChannel> play(const std::string& name, double volume = 1.0, int loops = 0);
   void stopAll();
   // Names of the sounds played so far, oldest first (for tests).
@@ -32,6 +34,8 @@ class SoundLibrary {
   // Whether sound reaches a device (false: the silent backend, which still
   // times every sound on the game clock and reports its end).
   bool hasDevice() const;
+  // Closes the device before the program ends; later sounds play silently.
+  void shutdown();
 
   ~SoundLibrary();
   struct Impl;
