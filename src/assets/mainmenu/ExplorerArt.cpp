@@ -8,6 +8,7 @@
 namespace art::explorer {
 
 namespace {
+constexpr double FIGURE_SCALE = 1.3;  // a little larger than life on the map, so he reads at a glance
 constexpr std::uint32_t SKIN = 0xF1C27D;
 constexpr std::uint32_t SHIRT = 0x2E9E8F;
 constexpr std::uint32_t SHIRT_DARK = 0x1F6F64;
@@ -98,7 +99,8 @@ void buildMovingFigure(rt::MovieClip& mc, int frames, PoseAt poseAt) {
     if (!figure) return;
     Pose p = poseAt(frame);
     figure->setPosition(p.at.x, p.at.y);
-    figure->setScaleX(p.facingLeft ? -1 : 1);
+    figure->setScaleX(p.facingLeft ? -FIGURE_SCALE : FIGURE_SCALE);
+    figure->setScaleY(FIGURE_SCALE);
   };
   for (int f = 1; f <= frames; ++f) mc.addFrameScript(f, [apply, f] { apply(f); });
   apply(1);

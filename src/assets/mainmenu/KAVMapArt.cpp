@@ -332,8 +332,8 @@ const PlaceArt PLACE_ART[8] = {
     {},
     {"beach_btn", "lockedBeach_btn", drawBeach, {194, 98, 104, 62}, "BEACH", {286, 176}},
     {"equipmentShop_btn", "", drawShop, {400, 22, 112, 82}, "SHOP", {402, 118}},
-    {"lake_btn", "lockedLake_btn", drawLake, {650, 232, 114, 82}, "LAKE", {722, 330}},
-    {"market_btn", "", drawMarket, {334, 378, 136, 62}, "MARKET", {486, 418}},
+    {"lake_btn", "lockedLake_btn", drawLake, {650, 232, 114, 82}, "LAKE", {700, 232}},
+    {"market_btn", "", drawMarket, {334, 378, 136, 62}, "MARKET", {300, 430}},
     {"river_btn", "lockedRiver_btn", drawRiver, {32, 282, 150, 50}, "RIVER", {60, 362}},
     {"livewell_btn", "", drawLiveWell, {62, 172, 80, 54}, "LIVE WELL", {62, 250}},
     {"ship_btn", "lockedShip_btn", drawShip, {94, 10, 114, 80}, "SHIP", {100, 110}},
@@ -372,7 +372,7 @@ std::shared_ptr<rt::DisplayObject> makePlaceFigure(int place) {
       double phase = mid > 0.35 ? std::fmod(f / 8.0, 1.0) : 0;
       double wave = mid <= 0.35 ? 0.5 + 0.5 * std::sin(f * 0.9) : 0;
       mc->placeShape(f, f, [phase, wave](Graphics& g) { art::explorer::drawExplorer(g, phase, wave); },
-                     rt::Placement{spot.spot.x, spot.spot.y});
+                     rt::Placement{spot.spot.x, spot.spot.y, 1.3, 1.3});
     }
   } else {
     rt::Point from = place == 7 ? isl::place(1).spot : spot.path;
@@ -490,6 +490,27 @@ void drawVillaSide(Graphics& g) {
   g.beginFill(p::WOOD);
   g.drawRoundRect(x - 22, y + 4, 44, 66, 20);
   g.endFill();
+  // Windows between the columns, a roof trim and the front steps.
+  g.beginFill(0xBFEBFF);
+  for (int i = 0; i < 5; ++i) {
+    if (i == 2) continue;
+    g.drawRoundRect(x - 108 + i * 52, y - 40, 22, 30, 8);
+    g.drawRoundRect(x - 108 + i * 52, y + 14, 22, 30, 8);
+  }
+  g.endFill();
+  g.beginFill(p::GOLD);
+  g.drawRect(x - 160, y - 74, 320, 8);
+  g.endFill();
+  g.beginFill(0xE6DED0);
+  g.drawRect(x - 40, y + 70, 80, 6);
+  g.drawRect(x - 50, y + 76, 100, 6);
+  g.endFill();
+  g.noLine();
+  // A banner for the villa's name.
+  g.lineStyle(2, p::GOLD_DARK);
+  g.beginFill(p::PANEL);
+  g.drawRoundRect(x - 130, 86, 260, 40, 12);
+  g.endFill();
   g.noLine();
   g.beginFill(0x7FD3F0);
   g.drawRoundRect(x + 180, y + 20, 120, 60, 20);
@@ -501,16 +522,13 @@ void drawVillaSide(Graphics& g) {
   m::drawTree(g, 1010, 120, 28);
 }
 
-std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::uint32_t color, double x,
-                                     double y, double w) {
+std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::uint32_t color, double w) {
   rt::TextFormat f;
   f.size = size;
   f.bold = true;
   f.color = color;
   f.align = rt::TextAlign::Center;
-  auto t = std::make_shared<rt::TextField>(text, f, w, size * 1.4);
-  t->setPosition(x - w / 2, y);
-  return t;
+  return std::make_shared<rt::TextField>(text, f, w, size * 1.4);
 }
 
 void paintKAVMap(rt::MovieClip& map) {
@@ -521,7 +539,8 @@ void paintKAVMap(rt::MovieClip& map) {
     drawScenery(g);
     drawVillaSide(g);
   });
-  map.place(1, 1, "villaName", [] { return label("DOVAVAD UZAVU", 26, p::TEXT_LIGHT, 1190, 64, 400); });
+  map.place(1, 1, "villaName", [] { return label("DOVAVAD UZAVU", 24, p::TEXT_DARK, 400); },
+            rt::Placement{1190 - 200, 92});
 
   for (int place = 1; place <= 7; ++place) {
     const auto& a = PLACE_ART[place];

@@ -1,5 +1,7 @@
 #include "game/mainmenu/HubServices.hpp"
 
+#include <random>
+
 namespace {
 std::shared_ptr<HubServices>& current() {
   static std::shared_ptr<HubServices> s = std::make_shared<HubServices>();
@@ -37,6 +39,10 @@ std::string HubServices::sponsorUrl() { return ""; }
 std::string HubServices::addToSiteUrl() { return ""; }
 std::string HubServices::gameTitle() { return "Brinmoor Vestral"; }
 std::string HubServices::publisherName() { return ""; }
+int HubServices::getRandom(int n) {
+  static std::minstd_rand engine(20261226);
+  return n <= 0 ? 0 : static_cast<int>(std::uniform_real_distribution<double>(0, 1)(engine) * n);
+}
 void HubServices::resetBreeding() {}
 void HubServices::updateToUnlockPlaces() {}
 void HubServices::frequentlyCheckAndUpdateTheQuestCloged() {}

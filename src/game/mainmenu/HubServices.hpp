@@ -44,6 +44,9 @@ class HubServices {
   virtual std::string gameTitle();
   virtual std::string publisherName();
 
+  // floor(r * n) for r uniform in [0, 1), from the game's one random engine.
+  virtual int getRandom(int n);
+
   // Breeding and quests
   virtual void resetBreeding();
   virtual void updateToUnlockPlaces();

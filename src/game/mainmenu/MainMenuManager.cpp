@@ -1,34 +1,345 @@
 #include "game/mainmenu/MainMenuManager.hpp"
 
+#include <cstdio>
+
+#include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/KAVMap.hpp"
+#include "game/mainmenu/Scoreboard.hpp"
+#include "runtime/art/ClassRegistry.hpp"
+#include "runtime/display/SimpleButton.hpp"
+#include "runtime/events/MouseEvent.hpp"
+#include "runtime/services/Services.hpp"
+#include "runtime/tween/TweenEngine.hpp"
 
 namespace {
+
 MainMenuManager* lastMenu = nullptr;
+
+constexpr double MAP_SHOWN_Y = -480;
+constexpr int TUTORIAL_FIRST_WELCOME_TO_MARKET = 1;
+constexpr int TUTORIAL_BOUGHT_EMERALD_VILLA = 15;
+const char* const MAP_STATUS_BUTTONS[] = {"playerStatus_btn", "equipmentStatus_btn", "questStatus_btn"};
+
+// A query value with every byte outside the unreserved set percent-encoded.
+std::string percentEncode(const std::string& value) {
+  std::string out;
+  for (unsigned char c : value) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
 }
+
+std::string withQuery(const std::string& base, const std::vector<std::pair<std::string, std::string>>& query) {
+  std::string url = base;
+  char sep = base.find('?') == std::string::npos ? '?' : '&';
+  for (auto& [key, value] : query) {
+    url += sep + key + "=" + percentEncode(value);
+    sep = '&';
+  }
+  return url;
+}
+
+}  // namespace
 
 MainMenuManager::MainMenuManager() {
   lastMenu = this;
+  rt::ClassRegistry::instance().paint("mainmenu.MainMenuManager", *this);
+  // The map lies below the title screen, under the menu's own drawn buttons.
   kavMap_ = std::make_shared<KAVMap>();
   kavMap_->setName("kavMap_mc");
   kavMap_->setPosition(0, 480);
-  addChild(kavMap_);
+  addChildAt(kavMap_, 0);
+  addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
 }
+
 MainMenuManager::~MainMenuManager() {
   if (lastMenu == this) lastMenu = nullptr;
+  rt::Tweener::killTweensOf(this);
+  rt::Tweener::killDelayedCallsTo(this);
 }
+
 MainMenuManager* MainMenuManager::getInstance() { return lastMenu; }
 KAVMap* MainMenuManager::getKAVMap() const { return kavMap_.get(); }
+
+void MainMenuManager::init() {
+  if (started_ || removed_) return;
+  started_ = true;
+  // Seagull n starts somewhere in the first (n - 1) thirds of its flight.
+  for (int n = 1; n <= 3; ++n)
+    if (auto gull = getChild<rt::MovieClip>("seagull" + std::to_string(n) + "_mc")) {
+      int r = HubServices::get().getRandom(gull->totalFrames());
+      int frame = r * (n - 1) / 3;
+      gull->gotoAndPlay(frame < 1 ? 1 : frame);
+    }
+  playAllWaterWavesAndSeagulls();
+  addEventListener(EVENT_BUY_VILLA, [this](rt::Event&) { onBuyVilla(); }, this);
+  activateFunctionsOfAllButtons();
+}
+
+void MainMenuManager::wire(const std::string& name, void (MainMenuManager::*onClick)()) {
+  auto b = find<rt::SimpleButton>(name);
+  if (!b) return;
+  b->setEnabled(true);
+  b->addEventListener(rt::MouseEvent::CLICK, [this, onClick](rt::Event&) { (this->*onClick)(); },
+                      std::weak_ptr<const void>(sharedSelf()));
+  wired_.push_back(name);
+}
+
+void MainMenuManager::activateFunctionsOfAllButtons() {
+  // The back-to-title button moves onto the map, keeping its place on screen.
+  if (!closeButton_)
+    if (auto close = getChildByName("close_btn")) {
+      closeButton_ = close;
+      removeChild(close.get());
+      close->setY(close->y() - 480);
+      kavMap_->addChild(close);
+    }
+  wire("play_btn", &MainMenuManager::onClickPlay_btn);
+  wire("moreGames_btn", &MainMenuManager::onClickMoreGames_btn);
+  wire("creditBtn_btn", &MainMenuManager::onClickCreditBtn_btn);
+  wire("options_btn", &MainMenuManager::onClickOptions_btn);
+  wire("sponsor_btn", &MainMenuManager::onClickSponsor_btn);
+  wire("addToSite_btn", &MainMenuManager::onClickAddToSite_btn);
+  wire("hiscoreStatus_btn", &MainMenuManager::onClickHiscoreStatus_btn);
+  wire("highScore_btn", &MainMenuManager::onClickHighScore_btn);
+  wire("quit_btn", &MainMenuManager::onClickQuit_btn);
+  if (auto close = std::dynamic_pointer_cast<rt::SimpleButton>(closeButton_)) {
+    close->setEnabled(true);
+    close->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickClose_btn(); },
+                            std::weak_ptr<const void>(sharedSelf()));
+  }
+}
+
+void MainMenuManager::deactivateFunctionsOfAllButtons() {
+  const void* key = static_cast<const void*>(sharedSelf().get());
+  for (auto& name : wired_)
+    if (auto b = find<rt::SimpleButton>(name)) {
+      b->removeEventListenersOf(key);
+      b->setEnabled(false);
+    }
+  wired_.clear();
+  if (auto close = std::dynamic_pointer_cast<rt::SimpleButton>(closeButton_)) {
+    close->removeEventListenersOf(key);
+    close->setEnabled(false);
+  }
+}
 
 void MainMenuManager::hide() {
   setVisible(false);
   kavMap_->hide();
 }
+
 void MainMenuManager::show() {
   setVisible(true);
   kavMap_->show();
 }
-void MainMenuManager::backToShowKAVMapAfterConqueredTheVilla() {}
-void MainMenuManager::attachPopUp_QuitConfirmation() {}
-void MainMenuManager::playAllWaterWavesAndSeagulls() {}
-void MainMenuManager::stopAllWaterWavesAndSeagulls() {}
-void MainMenuManager::remove() {}
+
+// ---- buttons ----
+
+void MainMenuManager::onClickPlay_btn() {
+  HubServices::get().trackPlayClick();
+  HubServices::get().playDrip();
+  attachPopUp_NewGameLoadGame();
+}
+
+void MainMenuManager::onClickMoreGames_btn() {
+  HubServices::get().playDrip();
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(EVENT_OPEN_SPONSOR_LINK_SPECIFIC, true));
+}
+
+void MainMenuManager::onClickCreditBtn_btn() {
+  HubServices::get().playDrip();
+  attachPopUp_Credit();
+}
+
+// The settings pop-up comes with its own screen; until then the button stays quiet.
+void MainMenuManager::onClickOptions_btn() {}
+
+std::string MainMenuManager::sponsorLink() const {
+  auto& s = HubServices::get();
+  return withQuery(s.sponsorUrl(),
+                   {{"utm_source", s.publisherName()}, {"utm_medium", "Games"}, {"utm_campaign", s.gameTitle()}});
+}
+
+std::string MainMenuManager::addToSiteLink() const {
+  return withQuery(HubServices::get().addToSiteUrl(), {{"action", "addtosite"}, {"link", "addtosite"}});
+}
+
+void MainMenuManager::onClickSponsor_btn() { rt::Links::instance().open(sponsorLink()); }
+void MainMenuManager::onClickAddToSite_btn() { rt::Links::instance().open(addToSiteLink()); }
+
+void MainMenuManager::onClickHiscoreStatus_btn() {
+  auto& s = HubServices::get();
+  s.playDrip();
+  auto board = std::make_shared<Scoreboard>(s.highScoreId());
+  kavMap_->addChild(board);
+  board->submitScore("", 3 * s.getTotalIncomeFromStands() + s.getTotalIncomeFromTickets());
+}
+
+void MainMenuManager::onClickHighScore_btn() {
+  HubServices::get().playDrip();
+  auto board = std::make_shared<Scoreboard>(HubServices::get().highScoreId());
+  addChild(board);
+  board->showScoreBoard();
+}
+
+void MainMenuManager::onClickQuit_btn() {
+  HubServices::get().playDrip();
+  attachPopUp_QuitConfirmation();
+}
+
+void MainMenuManager::onClickClose_btn() {
+  // Not while he walks, while the map is blocked (a slide into a game, the
+  // villa pan, a place opening) or while the menu itself slides.
+  if (kavMap_->isThePlayerWalking() || kavMap_->isAlphaBlockerShown() || rt::Tweener::isTweening(this)) return;
+  HubServices::get().playDrip();
+  playAllWaterWavesAndSeagulls();
+  HubServices::get().saveGame();
+  rt::Tweener::to(sharedSelf(), 1.0, {{"y", 0}}, rt::Ease::CircOut);
+}
+
+// ---- pop-ups ----
+
+void MainMenuManager::attachPopUp_QuitConfirmation() {
+  // One question at a time; one that is sliding away may be replaced.
+  for (auto& q : arrayOfPopUp_QuitConfirmations.items())
+    if (!q->isLeaving()) return;
+  arrayOfPopUp_QuitConfirmations.attach(*this, std::make_shared<PopUp_QuitConfirmation>());
+}
+
+void MainMenuManager::attachPopUp_NewGameLoadGame() {
+  auto popUp = arrayOfPopUp_NewGameLoadGames.attach(*this, std::make_shared<PopUp_NewGameLoadGame>());
+  std::weak_ptr<PopUp_NewGameLoadGame> weak = popUp;
+  popUp->addEventListener(PopUp_NewGameLoadGame::REMOVE_THIS_AND_GO_TO_GAME, [this, weak](rt::Event&) {
+    if (auto p = weak.lock()) removePopUp_NewGameLoadGameAndGoToGame(*p);
+  }, std::weak_ptr<const void>(sharedSelf()));
+}
+
+void MainMenuManager::attachPopUp_Credit() {
+  arrayOfPopUp_Credits.attach(*this, std::make_shared<PopUp_Credit>());
+}
+
+// ---- into the game ----
+
+void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp) {
+  const std::string id = popUp.getIdGame();
+  auto hold = popUp.sharedSelf();
+  popUp.remove();
+  auto& s = HubServices::get();
+  auto dial = [&s] { s.updateCircularLoader(s.getSubdayCounter() / 1000.0); };
+  if (id == PopUp_NewGameLoadGame::ID_NEW_GAME) {
+    s.frequentlyCheckAndUpdateTheQuestCloged();
+    slideTo(MAP_SHOWN_Y, true);
+    kavMap_->showAlphaBlocker();
+    s.resetAllData();
+    s.stopDayTimer();
+    s.activateDayTimer();
+    dial();
+    s.removeAllEnviroZELs();
+    kavMap_->updateAppearance();
+  } else if (id == PopUp_NewGameLoadGame::ID_CONTINUE_GAME) {
+    // The park comes before the load, so that the saved stands find it.
+    if (s.getNumberOfEnviroZEL() == 0) s.attachEnviroZEL();
+    s.loadGame();
+    s.frequentlyCheckAndUpdateTheQuestCloged();
+    s.stopDayTimer();
+    s.activateDayTimer();
+    dial();
+    slideTo(MAP_SHOWN_Y, false);
+    kavMap_->updateAppearance();
+  } else {
+    return;
+  }
+  s.updateDay(s.getDay());
+  stopAllWaterWavesAndSeagulls();
+}
+
+void MainMenuManager::slideTo(double y, bool thenAttachPark) {
+  rt::Tweener::killTweensOf(this);
+  std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
+  std::function<void()> done;
+  if (thenAttachPark)
+    done = [this, weak] {
+      if (weak.lock()) attachVidaDurivAndShowTutorial();
+    };
+  rt::Tweener::to(sharedSelf(), 1.0, {{"y", y}}, rt::Ease::CircOut, 0, done);
+}
+
+void MainMenuManager::attachVidaDurivAndShowTutorial() {
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(EVENT_ATTACH_VIDA_DURIV_FOR_THE_FIRST_TIME));
+  kavMap_->hideAlphaBlocker();
+  rt::Tweener::delayedCall(1.0, [] { HubServices::get().attachTipIfHasNotBeenShown(TUTORIAL_FIRST_WELCOME_TO_MARKET); },
+                           std::weak_ptr<const void>(sharedSelf()));
+}
+
+// ---- seagulls ----
+
+void MainMenuManager::playAllWaterWavesAndSeagulls() {
+  for (int n = 1; n <= 3; ++n)
+    if (auto gull = getChild<rt::MovieClip>("seagull" + std::to_string(n) + "_mc")) gull->play();
+}
+
+void MainMenuManager::stopAllWaterWavesAndSeagulls() {
+  for (int n = 1; n <= 3; ++n)
+    if (auto gull = getChild<rt::MovieClip>("seagull" + std::to_string(n) + "_mc")) gull->stop();
+}
+
+// ---- the villa ----
+
+void MainMenuManager::showMapButtons(bool shown) {
+  for (const char* name : MAP_STATUS_BUTTONS)
+    if (auto b = kavMap_->getChildByName(name)) b->setVisible(shown);
+  if (closeButton_) closeButton_->setVisible(shown);
+}
+
+void MainMenuManager::onBuyVilla() {
+  auto& s = HubServices::get();
+  showMapButtons(false);
+  s.setIsHasConqueredTheVilla(true);
+  s.saveGame();
+  s.stopAllSounds();
+  s.playFishingMusic();
+  kavMap_->showAlphaBlocker();
+  rt::Tweener::killTweensOf(kavMap_.get());
+  rt::Tweener::to(kavMap_, 10.0, {{"x", -800}}, rt::Ease::Linear, 0, [] {
+    HubServices::get().reportQuest("ID_QUEST_BUY_EMERALD_VILLA");
+    HubServices::get().attachTipIfHasNotBeenShown(TUTORIAL_BOUGHT_EMERALD_VILLA);
+  });
+}
+
+void MainMenuManager::backToShowKAVMapAfterConqueredTheVilla() {
+  auto& s = HubServices::get();
+  s.stopAllSounds();
+  s.playTitleMusic();
+  kavMap_->hideAlphaBlocker();
+  std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
+  rt::Tweener::killTweensOf(kavMap_.get());
+  rt::Tweener::to(kavMap_, 1.0, {{"x", 0}}, rt::Ease::CircOut, 0, [this, weak] {
+    if (weak.lock()) showMapButtons(true);
+  });
+}
+
+// ---- removal ----
+
+void MainMenuManager::remove() {
+  if (removed_) return;
+  removed_ = true;
+  arrayOfPopUp_QuitConfirmations.removeAll(*this);
+  arrayOfPopUp_NewGameLoadGames.removeAll(*this);
+  arrayOfPopUp_Credits.removeAll(*this);
+  removeEventListener(EVENT_BUY_VILLA, this);
+  deactivateFunctionsOfAllButtons();
+  rt::Tweener::killTweensOf(this);
+  rt::Tweener::killTweensOf(kavMap_.get());
+  rt::Tweener::killDelayedCallsTo(static_cast<const void*>(sharedSelf().get()));
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(EVENT_REMOVE));
+}

@@ -4,9 +4,17 @@
 // to y -480; the map's back-to-title button slides it down again. The shell
 // makes one after the splash and keeps it for the whole run; the map's place
 // events bubble through it to the shell.
+//
+// The back-to-title button ("close_btn") is moved onto the map when the menu
+// starts. It does nothing while the explorer walks, while the map is blocked
+// or while the menu slides.
 #include <memory>
 #include <string>
 
+#include "game/mainmenu/PopUpList.hpp"
+#include "game/mainmenu/PopUp_Credit.hpp"
+#include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
+#include "game/mainmenu/PopUp_QuitConfirmation.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 class KAVMap;
@@ -16,6 +24,8 @@ class MainMenuManager : public rt::MovieClip {
   static constexpr const char* EVENT_ATTACH_VIDA_DURIV_FOR_THE_FIRST_TIME =
       "EVENT_ATTACH_VIDA_DURIV_FOR_THE_FIRST_TIME";
   static constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
+  static constexpr const char* EVENT_OPEN_SPONSOR_LINK_SPECIFIC = "EVENT_OPEN_SPONSOR_LINK_SPECIFIC";
+  static constexpr const char* EVENT_BUY_VILLA = "EVENT_BUY_VILLA";
 
   MainMenuManager();
   ~MainMenuManager() override;
@@ -36,6 +46,56 @@ class MainMenuManager : public rt::MovieClip {
   // Closes every pop-up, unwires the buttons and sends EVENT_REMOVE.
   virtual void remove();
 
+  // The buttons.
+  void onClickPlay_btn();
+  void onClickMoreGames_btn();
+  void onClickCreditBtn_btn();
+  void onClickOptions_btn();
+  void onClickSponsor_btn();
+  void onClickAddToSite_btn();
+  void onClickHiscoreStatus_btn();
+  void onClickHighScore_btn();
+  void onClickQuit_btn();
+  void onClickClose_btn();
+
+  // Pop-up lists.
+  void attachPopUp_NewGameLoadGame();
+  void attachPopUp_Credit();
+  int getNumberOfPopUp_QuitConfirmation() const { return arrayOfPopUp_QuitConfirmations.count(); }
+  int getNumberOfPopUp_NewGameLoadGame() const { return arrayOfPopUp_NewGameLoadGames.count(); }
+  int getNumberOfPopUp_Credit() const { return arrayOfPopUp_Credits.count(); }
+  std::shared_ptr<PopUp_QuitConfirmation> getPopUp_QuitConfirmation(int i = 0) const {
+    return arrayOfPopUp_QuitConfirmations.get(i);
+  }
+  std::shared_ptr<PopUp_NewGameLoadGame> getPopUp_NewGameLoadGame(int i = 0) const {
+    return arrayOfPopUp_NewGameLoadGames.get(i);
+  }
+  std::shared_ptr<PopUp_Credit> getPopUp_Credit(int i = 0) const { return arrayOfPopUp_Credits.get(i); }
+
+  // The chosen way into the game, from the new-game pop-up.
+  void removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp);
+  // The end of a new game's slide to the map.
+  void attachVidaDurivAndShowTutorial();
+
+  // Links the two link buttons open, with their query values encoded.
+  std::string sponsorLink() const;
+  std::string addToSiteLink() const;
+
  private:
+  void init();
+  void activateFunctionsOfAllButtons();
+  void deactivateFunctionsOfAllButtons();
+  void wire(const std::string& name, void (MainMenuManager::*onClick)());
+  void onBuyVilla();
+  void showMapButtons(bool shown);
+  void slideTo(double y, bool thenAttachPark);
+
   std::shared_ptr<KAVMap> kavMap_;
+  std::shared_ptr<rt::DisplayObject> closeButton_;
+  PopUpList<PopUp_QuitConfirmation> arrayOfPopUp_QuitConfirmations;
+  PopUpList<PopUp_NewGameLoadGame> arrayOfPopUp_NewGameLoadGames;
+  PopUpList<PopUp_Credit> arrayOfPopUp_Credits;
+  std::vector<std::string> wired_;
+  bool started_ = false;
+  bool removed_ = false;
 };

@@ -1,0 +1,94 @@
+#include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
+
+#include "game/database/DatabaseKAVMap.hpp"
+#include "game/mainmenu/HubServices.hpp"
+#include "game/mainmenu/KAVMap.hpp"
+
+PopUp_NewGameLoadGame::PopUp_NewGameLoadGame() : MenuPopUp("mainmenu.PopUp_NewGameLoadGame") {}
+
+void PopUp_NewGameLoadGame::init() {
+  slideInFromBelow();
+  wire("quit_btn", [this] { onClickQuit_btn(); });
+  wire("newGame_btn", [this] { onClickNewGame_btn(); });
+  saveExisted_ = HubServices::get().isSavedDataExist();
+  if (saveExisted_) {
+    wire("continue_btn", [this] { onClickContinue_btn(); });
+  } else {
+    if (auto b = button("continue_btn")) b->setVisible(false);
+    if (auto look = getChildByName("continueNotExist_mc")) look->setPosition(417.4, 176.2);
+  }
+}
+
+void PopUp_NewGameLoadGame::onClickQuit_btn() {
+  HubServices::get().playDrip();
+  remove();
+}
+
+void PopUp_NewGameLoadGame::onClickNewGame_btn() {
+  HubServices::get().playDrip();
+  if (HubServices::get().isSavedDataExist()) attachPopUp_NewGameConfirmation();
+  else startNewGame();
+}
+
+void PopUp_NewGameLoadGame::onClickContinue_btn() {
+  HubServices::get().playDrip();
+  continueGame();
+}
+
+void PopUp_NewGameLoadGame::attachPopUp_NewGameConfirmation() {
+  auto confirmation = arrayOfPopUp_NewGameConfirmations.attach(*this, std::make_shared<PopUp_NewGameConfirmation>());
+  confirmation->addEventListener(PopUp_NewGameConfirmation::EVENT_NEW_GAME_CONFIRMED,
+                                 [this](rt::Event&) { startNewGame(); }, std::weak_ptr<const void>(sharedSelf()));
+}
+
+std::shared_ptr<PopUp_NewGameConfirmation> PopUp_NewGameLoadGame::getPopUp_NewGameConfirmation(int index) const {
+  return arrayOfPopUp_NewGameConfirmations.get(index);
+}
+
+int PopUp_NewGameLoadGame::getNumberOfPopUp_NewGameConfirmation() const {
+  return arrayOfPopUp_NewGameConfirmations.count();
+}
+
+void PopUp_NewGameLoadGame::removeAllPopUp_NewGameConfirmations() { arrayOfPopUp_NewGameConfirmations.removeAll(*this); }
+
+void PopUp_NewGameLoadGame::startNewGame() {
+  if (!idGame_.empty()) return;  // the choice is made once
+  auto& services = HubServices::get();
+  if (services.isSavedDataExist()) {
+    services.clearAllSavedData();
+    services.closeLiveWellAndEquipmentShop();
+  }
+  services.resetAllData();
+  // The places the last game opened are closed again; the menu's refresh shows their locks.
+  auto& table = DatabaseKAVMap::getInstance();
+  for (int place : {KAVMap::PLACE_BEACH, KAVMap::PLACE_RIVER, KAVMap::PLACE_SHIP}) table.setPlaceToUnlocked(place, false);
+  services.resetBreeding();
+  if (auto* map = KAVMap::getInstance()) {
+    map->setOrigin(services.getOriginOfExplorer(), false);
+    map->initKAVMap();
+  }
+  goToGame(ID_NEW_GAME);
+}
+
+void PopUp_NewGameLoadGame::continueGame() {
+  if (!idGame_.empty()) return;
+  auto& services = HubServices::get();
+  // Loading rebuilds the park's stands, so the park must be there first.
+  if (services.getNumberOfEnviroZEL() == 0) services.attachEnviroZEL();
+  services.loadGame();
+  services.resetAllData();
+  if (auto* map = KAVMap::getInstance()) map->initKAVMap();
+  goToGame(ID_CONTINUE_GAME);
+}
+
+void PopUp_NewGameLoadGame::goToGame(const char* id) {
+  idGame_ = id;
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(REMOVE_THIS_AND_GO_TO_GAME));
+}
+
+void PopUp_NewGameLoadGame::remove() {
+  if (isRemoved()) return;
+  removeAllPopUp_NewGameConfirmations();
+  MenuPopUp::remove();
+}
