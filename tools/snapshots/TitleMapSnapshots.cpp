@@ -33,3 +33,51 @@ SNAPSHOT("map_villa_side", [](rt::HeadlessHost& host) {
   KAVMap::getInstance()->setX(-800);
   host.tick(1);
 });
+
+#include "game/mainmenu/MainMenuManager.hpp"
+#include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
+#include "game/mainmenu/Scoreboard.hpp"
+
+namespace {
+
+std::shared_ptr<MainMenuManager> menuScene(rt::HeadlessHost& host) {
+  DatabaseKAVMap::resetInstance();
+  auto menu = std::make_shared<MainMenuManager>();
+  host.stage().addChild(menu);
+  return menu;
+}
+
+}  // namespace
+
+SNAPSHOT("title_menu", [](rt::HeadlessHost& host) {
+  menuScene(host);
+  host.tick(90);
+});
+SNAPSHOT("title_map_side", [](rt::HeadlessHost& host) {
+  auto menu = menuScene(host);
+  menu->setY(-480);
+  host.tick(2);
+});
+SNAPSHOT("popup_credits", [](rt::HeadlessHost& host) {
+  menuScene(host)->onClickCreditBtn_btn();
+  host.tick(45);
+});
+SNAPSHOT("popup_quit", [](rt::HeadlessHost& host) {
+  menuScene(host)->onClickQuit_btn();
+  host.tick(45);
+});
+SNAPSHOT("popup_new_game_no_save", [](rt::HeadlessHost& host) {
+  menuScene(host)->onClickPlay_btn();
+  host.tick(45);
+});
+SNAPSHOT("popup_new_game_confirmation", [](rt::HeadlessHost& host) {
+  auto menu = menuScene(host);
+  menu->onClickPlay_btn();
+  host.tick(45);
+  menu->getPopUp_NewGameLoadGame()->attachPopUp_NewGameConfirmation();
+  host.tick(1);
+});
+SNAPSHOT("popup_high_scores", [](rt::HeadlessHost& host) {
+  menuScene(host)->onClickHighScore_btn();
+  host.tick(1);
+});

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "assets/common/Palette.hpp"
+#include "assets/mainmenu/MenuArt.hpp"
 
 namespace art::explorer {
 
@@ -91,19 +92,10 @@ std::shared_ptr<rt::MovieClip> makeWalkCycle() {
 }
 
 void buildMovingFigure(rt::MovieClip& mc, int frames, PoseAt poseAt) {
-  mc.setTotalFrames(frames);
-  mc.place(1, frames, "explorer_mc", [] { return makeWalkCycle(); });
-  rt::MovieClip* self = &mc;  // scripts belong to the clip, so they never outlive it
-  auto apply = [self, poseAt](int frame) {
-    auto figure = self->getChildByName("explorer_mc");
-    if (!figure) return;
-    Pose p = poseAt(frame);
-    figure->setPosition(p.at.x, p.at.y);
-    figure->setScaleX(p.facingLeft ? -FIGURE_SCALE : FIGURE_SCALE);
-    figure->setScaleY(FIGURE_SCALE);
-  };
-  for (int f = 1; f <= frames; ++f) mc.addFrameScript(f, [apply, f] { apply(f); });
-  apply(1);
+  art::menu::buildMover(mc, frames, "explorer_mc", [] { return makeWalkCycle(); }, [poseAt](int f) {
+    Pose p = poseAt(f);
+    return art::menu::Mover{p.at, p.facingLeft};
+  }, FIGURE_SCALE);
 }
 
 }  // namespace art::explorer

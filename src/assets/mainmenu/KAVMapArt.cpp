@@ -417,12 +417,6 @@ void iconScroll(Graphics& g) {
   g.drawCircle(0, 7, 2.2);
   g.endFill();
 }
-void iconPlus(Graphics& g) {
-  g.beginFill(p::TEXT_LIGHT);
-  g.drawRect(-10, -3, 20, 6);
-  g.drawRect(-3, -10, 6, 20);
-  g.endFill();
-}
 void iconArrowLeft(Graphics& g) {
   g.beginFill(p::TEXT_LIGHT);
   g.drawPolygon({-12, 0, 0, -11, 0, -4, 11, -4, 11, 4, 0, 4, 0, 11});
@@ -570,20 +564,11 @@ void paintKAVMap(rt::MovieClip& map) {
   map.place(1, 1, "leftExplorer_mc", [] { return makeWalker(false); });
 
   // The player's buttons along the bottom right, and the villa side's two.
-  struct Icon {
-    const char* name;
-    double x;
-    std::uint32_t color;
-    void (*icon)(Graphics&);
-    const char* caption;
-  };
-  const Icon icons[] = {{"playerStatus_btn", 548, p::BUTTON_GREEN, iconPerson, "STATUS"},
-                        {"equipmentStatus_btn", 612, p::BUTTON_BLUE, iconBag, "GEAR"},
-                        {"questStatus_btn", 676, p::BUTTON, iconScroll, "QUESTS"},
-                        {"moreGames_btn", 740, p::BUTTON_RED, iconPlus, "GAMES"}};
-  for (const auto& ic : icons)
-    map.place(1, 1, ic.name, [&ic] { return m::makeIconButton(48, ic.color, ic.icon, ic.caption); },
-              rt::Placement{ic.x, 436});
+  m::placeIconButtons(map, {{"playerStatus_btn", 548, 436, p::BUTTON_GREEN, iconPerson, "STATUS"},
+                            {"equipmentStatus_btn", 612, 436, p::BUTTON_BLUE, iconBag, "GEAR"},
+                            {"questStatus_btn", 676, 436, p::BUTTON, iconScroll, "QUESTS"},
+                            {"moreGames_btn", 740, 436, p::BUTTON_RED, m::iconPlus, "GAMES"}},
+                      48);
   map.place(1, 1, "back_btn", [] { return m::makeIconButton(52, p::BUTTON_BLUE, iconArrowLeft, "ISLAND"); },
             rt::Placement{862, 56});
   map.place(1, 1, "tarvickPromo_btn", [] { return m::makeIconButton(56, p::BUTTON, iconStar, "DEVELOPER"); },

@@ -95,6 +95,19 @@ std::shared_ptr<rt::SimpleButton> makeIconButton(double d, std::uint32_t color, 
   return std::make_shared<rt::SimpleButton>(face(0, 0), face(0.35, 0), face(0, 2), hit);
 }
 
+void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonSpec> specs, double diameter) {
+  for (const auto& spec : specs)
+    mc.place(1, 1, spec.name, [spec, diameter] { return makeIconButton(diameter, spec.color, spec.icon, spec.caption); },
+             rt::Placement{spec.x, spec.y});
+}
+
+void iconPlus(rt::Graphics& g) {
+  g.beginFill(p::TEXT_LIGHT);
+  g.drawRect(-10, -3, 20, 6);
+  g.drawRect(-3, -10, 6, 20);
+  g.endFill();
+}
+
 std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect b) {
   auto cover = [b] {
     auto s = std::make_shared<rt::Shape>();
@@ -146,6 +159,24 @@ std::shared_ptr<rt::Sprite> makeSign(const std::string& label) {
   s->setMouseEnabled(false);
   s->setMouseChildren(false);
   return s;
+}
+
+void buildMover(rt::MovieClip& mc, int frames, const std::string& name,
+                std::function<std::shared_ptr<rt::DisplayObject>()> make, std::function<Mover(int)> at,
+                double scale) {
+  mc.setTotalFrames(frames);
+  mc.place(1, frames, name, std::move(make));
+  rt::MovieClip* self = &mc;  // scripts belong to the clip, so they never outlive it
+  auto apply = [self, name, at, scale](int frame) {
+    auto child = self->getChildByName(name);
+    if (!child) return;
+    Mover m = at(frame);
+    child->setPosition(m.at.x, m.at.y);
+    child->setScaleX(m.mirrored ? -scale : scale);
+    child->setScaleY(scale);
+  };
+  for (int f = 1; f <= frames; ++f) mc.addFrameScript(f, [apply, f] { apply(f); });
+  apply(1);
 }
 
 void drawTree(rt::Graphics& g, double x, double y, double size) {

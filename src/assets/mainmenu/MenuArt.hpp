@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Geometry.hpp"
 #include "runtime/display/Graphics.hpp"
+#include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Sprite.hpp"
 
@@ -21,10 +23,33 @@ std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit);
 // A round button with a ring, a gradient face and an icon drawn about (0, 0).
 std::shared_ptr<rt::SimpleButton> makeIconButton(double diameter, std::uint32_t color, Draw icon,
                                                  const std::string& caption = "");
+// Round icon buttons placed on frame 1 of `mc`, one per row.
+struct IconButtonSpec {
+  const char* name;
+  double x, y;
+  std::uint32_t color;
+  void (*icon)(rt::Graphics&);
+  const char* caption;
+};
+void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonSpec> specs, double diameter);
+// A white plus: the more-games icon.
+void iconPlus(rt::Graphics& g);
+
 // A lock cover over the box: a dark veil with a padlock in the middle.
 std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect box);
 // A wooden sign with a label, its post standing at (0, 0).
 std::shared_ptr<rt::Sprite> makeSign(const std::string& label);
+
+// Gives `mc` `frames` frames over which one child, made by `make` and named
+// `name`, moves as `at` says (position and horizontal mirror), set by each
+// frame's script so the child stays one instance that can keep animating.
+struct Mover {
+  rt::Point at;
+  bool mirrored = false;
+};
+void buildMover(rt::MovieClip& mc, int frames, const std::string& name,
+                std::function<std::shared_ptr<rt::DisplayObject>()> make, std::function<Mover(int)> at,
+                double scale = 1);
 
 void drawTree(rt::Graphics& g, double x, double y, double size);
 void drawPalm(rt::Graphics& g, double x, double y, double size, bool leanLeft = false);

@@ -35,10 +35,9 @@ void HubServices::setIsHasConqueredTheVilla(bool) {}
 double HubServices::getTotalIncomeFromStands() { return 0; }
 double HubServices::getTotalIncomeFromTickets() { return 0; }
 std::string HubServices::highScoreId() { return "brinmoor-vestral"; }
+void HubServices::setGameInPlay() {}
 std::string HubServices::sponsorUrl() { return ""; }
 std::string HubServices::addToSiteUrl() { return ""; }
-std::string HubServices::gameTitle() { return "Brinmoor Vestral"; }
-std::string HubServices::publisherName() { return ""; }
 int HubServices::getRandom(int n) {
   static std::minstd_rand engine(20261226);
   return n <= 0 ? 0 : static_cast<int>(std::uniform_real_distribution<double>(0, 1)(engine) * n);

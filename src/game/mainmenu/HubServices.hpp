@@ -38,11 +38,12 @@ class HubServices {
   virtual void setIsHasConqueredTheVilla(bool owned);
   virtual double getTotalIncomeFromStands();
   virtual double getTotalIncomeFromTickets();
+  // From here on the game may be saved (after a new game's resets, or a load).
+  virtual void setGameInPlay();
   virtual std::string highScoreId();
+  // The whole links, query included.
   virtual std::string sponsorUrl();
   virtual std::string addToSiteUrl();
-  virtual std::string gameTitle();
-  virtual std::string publisherName();
 
   // floor(r * n) for r uniform in [0, 1), from the game's one random engine.
   virtual int getRandom(int n);

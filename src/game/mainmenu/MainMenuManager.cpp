@@ -1,7 +1,5 @@
 #include "game/mainmenu/MainMenuManager.hpp"
 
-#include <cstdio>
-
 #include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/Scoreboard.hpp"
@@ -19,31 +17,6 @@ constexpr double MAP_SHOWN_Y = -480;
 constexpr int TUTORIAL_FIRST_WELCOME_TO_MARKET = 1;
 constexpr int TUTORIAL_BOUGHT_EMERALD_VILLA = 15;
 const char* const MAP_STATUS_BUTTONS[] = {"playerStatus_btn", "equipmentStatus_btn", "questStatus_btn"};
-
-// A query value with every byte outside the unreserved set percent-encoded.
-std::string percentEncode(const std::string& value) {
-  std::string out;
-  for (unsigned char c : value) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
-std::string withQuery(const std::string& base, const std::vector<std::pair<std::string, std::string>>& query) {
-  std::string url = base;
-  char sep = base.find('?') == std::string::npos ? '?' : '&';
-  for (auto& [key, value] : query) {
-    url += sep + key + "=" + percentEncode(value);
-    sep = '&';
-  }
-  return url;
-}
 
 }  // namespace
 
@@ -162,18 +135,9 @@ void MainMenuManager::onClickCreditBtn_btn() {
 // The settings pop-up comes with its own screen; until then the button stays quiet.
 void MainMenuManager::onClickOptions_btn() {}
 
-std::string MainMenuManager::sponsorLink() const {
-  auto& s = HubServices::get();
-  return withQuery(s.sponsorUrl(),
-                   {{"utm_source", s.publisherName()}, {"utm_medium", "Games"}, {"utm_campaign", s.gameTitle()}});
-}
-
-std::string MainMenuManager::addToSiteLink() const {
-  return withQuery(HubServices::get().addToSiteUrl(), {{"action", "addtosite"}, {"link", "addtosite"}});
-}
-
-void MainMenuManager::onClickSponsor_btn() { rt::Links::instance().open(sponsorLink()); }
-void MainMenuManager::onClickAddToSite_btn() { rt::Links::instance().open(addToSiteLink()); }
+// The settings hold the whole links, their query values already encoded.
+void MainMenuManager::onClickSponsor_btn() { rt::Links::instance().open(HubServices::get().sponsorUrl()); }
+void MainMenuManager::onClickAddToSite_btn() { rt::Links::instance().open(HubServices::get().addToSiteUrl()); }
 
 void MainMenuManager::onClickHiscoreStatus_btn() {
   auto& s = HubServices::get();
@@ -239,6 +203,7 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     slideTo(MAP_SHOWN_Y, true);
     kavMap_->showAlphaBlocker();
     s.resetAllData();
+    s.setGameInPlay();
     s.stopDayTimer();
     s.activateDayTimer();
     dial();
@@ -248,6 +213,7 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     // The park comes before the load, so that the saved stands find it.
     if (s.getNumberOfEnviroZEL() == 0) s.attachEnviroZEL();
     s.loadGame();
+    s.setGameInPlay();
     s.frequentlyCheckAndUpdateTheQuestCloged();
     s.stopDayTimer();
     s.activateDayTimer();

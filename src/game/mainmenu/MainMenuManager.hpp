@@ -77,10 +77,6 @@ class MainMenuManager : public rt::MovieClip {
   // The end of a new game's slide to the map.
   void attachVidaDurivAndShowTutorial();
 
-  // Links the two link buttons open, with their query values encoded.
-  std::string sponsorLink() const;
-  std::string addToSiteLink() const;
-
  private:
   void init();
   void activateFunctionsOfAllButtons();
