@@ -387,18 +387,14 @@ void paintPark(rt::MovieClip& mc) {
   }, rt::Placement{46, 13});
   mc.place(1, 1, "starPopularity_mc", makePopularityBar, rt::Placement{18, 62});
   {
-    rt::Placement at{24, 112};
+    rt::Placement at{72, 124};
     mc.place(1, 1, "report_btn", [] {
       art::widgets::ButtonStyle st;
       st.width = 104;
       st.height = 34;
       st.fontSize = 16;
       st.color = pal::BUTTON_BLUE;
-      auto b = art::widgets::makeLabelButton("REPORT", st);
-      b->setPosition(52, 17);
-      auto holder = std::make_shared<rt::Sprite>();
-      holder->addChild(b);
-      return b;
+      return art::widgets::makeLabelButton("REPORT", st);
     }, at);
   }
   mc.place(1, 1, "vidaDurivAquarium1_mc", [] { return makeAquarium(false); }, rt::Placement{26, 176});

@@ -173,7 +173,7 @@ void drawVisitor(rt::Graphics& g, const VisitorLook& k, bool front, double strid
     g.endFill();
     g.beginFill(shade(k.hatColor, -0.2));
     if (front) g.drawEllipse(hx + 1, hy - 4.8, 9, 3);
-    else g.drawEllipse(hx - 9, hy - 4.8, 9, 3);
+    else g.drawEllipse(hx + 1, hy - 5.6, 8, 2.6);
     g.endFill();
   } else if (k.hat == 2) {
     g.beginFill(k.hatColor);
