@@ -242,6 +242,10 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
 #endif
   creators.questManager = [] { return std::make_shared<QuestManager>(); };
   creators.achievementManager = [] { return std::make_shared<AchievementManager>(); };
+  creators.admobManager = [] { return std::make_shared<AdmobManager>(shell::settings::admobUnitId()); };
+  creators.chartboostManager = [](const std::string& id, const std::string& signature) {
+    return std::make_shared<ChartboostManager>(id, signature);
+  };
 
   auto* local = &impl_->local;
   game.resetAllData = [this, local] {
@@ -288,11 +292,12 @@ void Main::Impl::startUp() {
   main.addChild(main.container2);
   main.addChild(main.container3);
 
-  attach(admobs, std::make_shared<AdmobManager>(shell::settings::admobUnitId()), main);
-  attach(chartboosts,
-         std::make_shared<ChartboostManager>(shell::settings::chartboostAppId(),
-                                             shell::settings::chartboostAppSignature()),
-         main);
+  if (main.creators.admobManager) attach(admobs, main.creators.admobManager(), main);
+  if (main.creators.chartboostManager)
+    attach(chartboosts,
+           main.creators.chartboostManager(shell::settings::chartboostAppId(),
+                                           shell::settings::chartboostAppSignature()),
+           main);
 
   if (main.blackFrame_mc) main.container3->addChild(main.blackFrame_mc);
 

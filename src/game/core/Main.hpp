@@ -63,6 +63,9 @@ class Main : public rt::MovieClip {
     std::function<std::shared_ptr<LiveWellManager>()> liveWellManager;
     std::function<std::shared_ptr<QuestManager>()> questManager;
     std::function<std::shared_ptr<AchievementManager>()> achievementManager;
+    std::function<std::shared_ptr<AdmobManager>()> admobManager;
+    std::function<std::shared_ptr<ChartboostManager>(const std::string& appId, const std::string& appSignature)>
+        chartboostManager;
   };
 
   // What Main asks of the game state and the saved game. The defaults forward
