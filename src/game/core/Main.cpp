@@ -11,7 +11,11 @@
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/core/Preloader.hpp"
 #include "game/core/PreloaderCatcher.hpp"
-#include "game/core/ShellSettings.hpp"
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/QVArray.hpp"
+#include "game/core/QVEvent.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/core/Settings.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
@@ -44,7 +48,7 @@ LastInstance<Main> lastBuilt;
 constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
 constexpr const char* SHOW_MAIN_MENU = "SHOW_MAIN_MENU";
 constexpr double DAY_TICK_SECONDS = 0.1;
-constexpr int SUBDAY_COUNTER_MAX_AS_NEW_DAY = 1000;
+constexpr int SUBDAY_COUNTER_MAX_AS_NEW_DAY = GlobalVariableManager::SUBDAY_COUNTER_MAX_AS_NEW_DAY;
 constexpr double MEMORY_CLEANUP_SECONDS = 10;
 constexpr double WIPE_STEP_SECONDS = 0.25;
 constexpr double ISLAND_TIP_SECONDS = 0.5;
@@ -76,11 +80,6 @@ struct ChildList {
   }
 };
 
-// The game state until its owner's classes take over: a clock and a villa flag.
-struct LocalGameState {
-  int subday = 0;
-  int day = 1;
-};
 }  // namespace
 
 struct Main::Impl {
@@ -102,8 +101,6 @@ struct Main::Impl {
   ChildList<AdmobManager> admobs;
 
   std::shared_ptr<DayInfo> dayInfo;
-  std::vector<bool> tutorialShown;
-  LocalGameState local;
   rt::TweenId dayTick = 0;
   bool started = false;
   bool deactivated = false;
@@ -212,6 +209,8 @@ struct Main::Impl {
 namespace {
 // The number at `index` of an event's payload, or `fallback` when there is none.
 double payloadNumber(rt::Event& e, int index, double fallback);
+// The flag at `index` of an event's payload (false when there is none).
+bool payloadFlag(rt::Event& e, int index);
 }  // namespace
 
 // ===========================================================================
@@ -242,23 +241,28 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
 #endif
   creators.questManager = [] { return std::make_shared<QuestManager>(); };
   creators.achievementManager = [] { return std::make_shared<AchievementManager>(); };
-  creators.admobManager = [] { return std::make_shared<AdmobManager>(shell::settings::admobUnitId()); };
+  creators.admobManager = [] { return std::make_shared<AdmobManager>(Settings::ADMOB_AD_UNIT_ID); };
   creators.chartboostManager = [](const std::string& id, const std::string& signature) {
     return std::make_shared<ChartboostManager>(id, signature);
   };
 
-  auto* local = &impl_->local;
-  game.resetAllData = [this, local] {
-    local->subday = 0;
-    local->day = 1;
-    resetTutorialShown();
+  game.resetAllData = [] { GlobalVariableManager::getInstance().resetAllData(); };
+  game.getSubdayCounter = [] { return GlobalVariableManager::getInstance().getSubdayCounter(); };
+  game.setSubdayCounter = [](int v) { GlobalVariableManager::getInstance().setSubdayCounter(v); };
+  game.getDay = [] { return GlobalVariableManager::getInstance().getDay(); };
+  game.addDay = [] { GlobalVariableManager::getInstance().addDay(); };
+  game.isHasConqueredTheVilla = [] { return GlobalVariableManager::getInstance().isHasConqueredTheVilla(); };
+  game.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
+
+  // The game state's reset and the saved game reach the tips-shown list here.
+  auto& hooks = GlobalVariableManager::getInstance().hooks;
+  hooks.getTutorialShown = [] {
+    auto m = Main::getInstance();
+    return m ? m->arrayOfIdTutorialShown : nullptr;
   };
-  game.getSubdayCounter = [local] { return local->subday; };
-  game.setSubdayCounter = [local](int v) { local->subday = v; };
-  game.getDay = [local] { return local->day; };
-  game.addDay = [local] { ++local->day; };
-  game.isHasConqueredTheVilla = [] { return false; };
-  game.saveGame = [] {};
+  hooks.setTutorialShown = [](std::shared_ptr<QVArray> list) {
+    if (auto m = Main::getInstance()) m->arrayOfIdTutorialShown = std::move(list);
+  };
 
   resetTutorialShown();
   addEventListener(
@@ -295,8 +299,7 @@ void Main::Impl::startUp() {
   if (main.creators.admobManager) attach(admobs, main.creators.admobManager(), main);
   if (main.creators.chartboostManager)
     attach(chartboosts,
-           main.creators.chartboostManager(shell::settings::chartboostAppId(),
-                                           shell::settings::chartboostAppSignature()),
+           main.creators.chartboostManager(Settings::INTERSTITIAL_APP_ID, Settings::interstitialAppSignature()),
            main);
 
   if (main.blackFrame_mc) main.container3->addChild(main.blackFrame_mc);
@@ -341,7 +344,7 @@ void Main::Impl::startUp() {
 
   auto& analytics = rt::Analytics::instance();
   if (analytics.isSupported()) {
-    analytics.startTracker(shell::settings::googleAnalyticsId());
+    analytics.startTracker(Settings::ID_GOOGLE_ANALYTICS);
     analytics.trackPageview("Home");
   }
 }
@@ -632,7 +635,7 @@ void Main::Impl::relayEndOfTrip(rt::Event& e) {
   int env = static_cast<int>(payloadNumber(e, 0, Main::ID_LOCATION_LAKE));
   int fish = static_cast<int>(payloadNumber(e, 1, -1));
   int size = static_cast<int>(payloadNumber(e, 2, -1));
-  bool lost = payloadNumber(e, 3, 0) != 0;
+  bool lost = payloadFlag(e, 3);
   if (auto game = minigames.get(0)) game->remove();
   main.attachFishingSceneAnimation(env, Main::ID_ACTION_PULL_BAIT, fish, size, lost);
 }
@@ -659,7 +662,7 @@ void Main::removeAds() {
   if (auto ad = impl_->admobs.get(0)) ad->hideBanner();
 }
 
-void Main::openDeveloperLink() { rt::Links::instance().open(shell::settings::developerUrl()); }
+void Main::openDeveloperLink() { rt::Links::instance().open(Settings::DEVELOPER_URL); }
 
 rt::Analytics* Main::getGATracker() const {
   auto& analytics = rt::Analytics::instance();
@@ -699,18 +702,23 @@ void Main::Impl::dayTickOnce() {
 // ===========================================================================
 // Tips
 
-void Main::resetTutorialShown() { impl_->tutorialShown.assign(PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS - 1, false); }
+void Main::resetTutorialShown() {
+  auto list = std::make_shared<QVArray>();
+  for (int i = 1; i < PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS; ++i) list->push(false);
+  arrayOfIdTutorialShown = list;
+}
 
 bool Main::isTutorialHasBeenShown(int id) const {
-  auto& shown = impl_->tutorialShown;
-  return id >= 1 && id <= static_cast<int>(shown.size()) && shown[id - 1];
+  return arrayOfIdTutorialShown && id >= 1 && arrayOfIdTutorialShown->get(id - 1).boolean();
 }
 
 void Main::setTutorialHasBeenShown(int id) {
   if (id < 1 || id > PopUp_TipsAndTutorial::NUMBER_OF_TUTORIALS) return;
-  auto& shown = impl_->tutorialShown;
-  if (static_cast<int>(shown.size()) < id) shown.resize(id, false);
-  shown[id - 1] = true;
+  if (!arrayOfIdTutorialShown) resetTutorialShown();
+  // Entries before it that the list lacks are filled in, not left unset, so
+  // the saved text keeps every position.
+  for (int i = arrayOfIdTutorialShown->length(); i < id - 1; ++i) arrayOfIdTutorialShown->set(i, false);
+  arrayOfIdTutorialShown->set(id - 1, true);
 }
 
 void Main::saveGame() {
@@ -771,5 +779,12 @@ void Main::onActivateNative() {
 }
 
 namespace {
-double payloadNumber(rt::Event&, int, double fallback) { return fallback; }
+double payloadNumber(rt::Event& e, int index, double fallback) {
+  auto* q = dynamic_cast<QVEvent*>(&e);
+  return q ? q->getSentNumber(index, fallback) : fallback;
+}
+bool payloadFlag(rt::Event& e, int index) {
+  auto* q = dynamic_cast<QVEvent*>(&e);
+  return q && q->getSentValue(index).boolean();
+}
 }  // namespace

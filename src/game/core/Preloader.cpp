@@ -1,6 +1,6 @@
 #include "game/core/Preloader.hpp"
 
-#include "game/core/ShellSettings.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/core/LastInstance.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/events/Event.hpp"
@@ -9,7 +9,7 @@ namespace {
 LastInstance<Preloader> lastBuilt;
 }
 
-Preloader::Preloader() : expectedSize_(shell::settings::bytesSizeOfThisGame()) {
+Preloader::Preloader() : expectedSize_(GlobalVariableManager::BYTES_SIZE_OF_THIS_GAME) {
   lastBuilt.record(this);
   rt::ClassRegistry::instance().paint("core.Preloader", *this);
   setMouseChildren(false);
