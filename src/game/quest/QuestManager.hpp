@@ -78,7 +78,7 @@ class QuestManager : public rt::MovieClip {
   // Opens the map places due at the current level (the map's refresh calls it too).
   virtual void updateToUnlockPlaces();
   // One run of the 10-second poll of state-based quests; schedules the next run.
-  void frequentlyCheckAndUpdateTheQuestCloged();
+  virtual void frequentlyCheckAndUpdateTheQuestCloged();
   void remove();
 
   void pushNewCompletedQuestToShow(int level, int index);

@@ -101,7 +101,10 @@ void QuestManagerUI::showRows(int level) {
     if (row.idQuest_mc) row.idQuest_mc->setVisible(shown);
     if (!shown) continue;
     if (row.idQuest_txt) row.idQuest_txt->setText(std::to_string(r));
-    if (row.questDescription_txt) row.questDescription_txt->setText(DatabaseQuest::getInstance().getDescription(level, r));
+    if (auto& t = row.questDescription_txt) {
+      t->setText(DatabaseQuest::getInstance().getDescription(level, r));
+      t->setY(-t->textHeight() / 2);  // one line or two, centred on the row
+    }
     if (row.questCompleted_mc) row.questCompleted_mc->setVisible(quests && quests->isQuestCompleted(level, r));
   }
 }
