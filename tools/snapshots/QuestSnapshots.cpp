@@ -110,3 +110,25 @@ SNAPSHOT("achievement_badges", [](rt::HeadlessHost& host) {
 });
 
 }  // namespace
+
+namespace {
+
+// One catch that meets quest 11.1 and achievement 12: the achievement banner
+// lies over the quest banner, as the shell stacks the two engines.
+SNAPSHOT("quest_and_achievement_banners", [](rt::HeadlessHost& host) {
+  GlobalVariableManager::getInstance().resetAllData();
+  backdrop(host);
+  auto q = quietQuests(host);
+  auto a = std::make_shared<AchievementManager>();
+  a->hooks = {};
+  host.stage().addChild(a);
+  for (int l = 1; l < 11; ++l)
+    for (int i = 1; i <= q->getNumberOfQuestInLevel(l); ++i) q->setIsQuestCompleted(l, i);
+  GlobalVariableManager::getInstance().setCurrentLevelQuest(11);
+  q->updateStatus("ID_QUEST_CATCH_ANCIENT_MONSTER_COELACANTH");
+  host.tick(8);
+  a->updateStatus("ID_ACHIEVEMENT_CATCH_A_MONSTER_COELACANTH");
+  host.tick(8);
+});
+
+}  // namespace

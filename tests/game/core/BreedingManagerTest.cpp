@@ -9,6 +9,7 @@
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
+#include "game/market/PopUp_ManageStock.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -120,6 +121,30 @@ TEST_F(Breeding, StockPopUpRefreshedOnlyForItsSpecies) {
   host.tick(300);
   EXPECT_EQ(refreshed.size(), 1u) << "no pop-up: nothing to refresh";
   EXPECT_EQ(stock(3), 2);
+}
+
+class CountingStockPopUp : public PopUp_ManageStock {
+ public:
+  using PopUp_ManageStock::PopUp_ManageStock;
+  void updateBreederStock_txt() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+TEST(BreedingStockPopUp, TheParksLastPopUpIsRefreshedForItsOwnSpecies) {
+  rt::HeadlessHost host;
+  GlobalVariableManager::getInstance().resetAllData();
+  PopUp_ManageStock::resetInstance();
+  BreedingManager breeding;  // the real hooks
+  breeding.startBreeding(3);
+  host.tick(300);  // no pop-up ever opened: nothing to refresh, nothing fails
+  auto other = std::make_shared<CountingStockPopUp>(5);
+  host.tick(300);
+  EXPECT_EQ(other->refreshes, 0);
+  auto own = std::make_shared<CountingStockPopUp>(3);
+  host.tick(300);
+  EXPECT_EQ(own->refreshes, 1);
+  EXPECT_EQ(other->refreshes, 0);
+  PopUp_ManageStock::resetInstance();
 }
 
 TEST_F(Breeding, FollowsTheLiveWellStock) {
