@@ -31,7 +31,7 @@ GuardedNumber* AchievementManager::flag(int id) const {
 
 void AchievementManager::updateStatus(std::string_view stringId, double value) {
   auto& table = DatabaseAchievement::getInstance();
-  int id = table.getIdInDatabaseWithStringId(std::string(stringId));
+  int id = table.getIdInDatabaseWithStringId(stringId);
   if (id < 1) return;
   double threshold = table.getValueToComplete(id);
   if (isAchievementCompleted(id) || !(threshold == -1 || value >= threshold)) return;

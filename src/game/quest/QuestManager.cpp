@@ -4,11 +4,11 @@
 #include <charconv>
 #include <string>
 
-#include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/GuardedNumber.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/core/SaveLoadManager.hpp"
+#include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/database/DatabaseQuest.hpp"
@@ -52,6 +52,7 @@ QuestManager::Hooks defaultHooks() {
 }  // namespace
 
 QuestManager::QuestManager() : hooks(defaultHooks()) {
+  rt::TweenEngine::main();  // made first, so it outlives this engine's destructor
   instance_ = this;
   resetData();
 }
@@ -73,7 +74,7 @@ int QuestManager::currentLevel() const {
 
 bool QuestManager::updateStatus(std::string_view stringId, double value) {
   auto& table = DatabaseQuest::getInstance();
-  int row = table.getIdInDatabaseWithStringId(std::string(stringId));
+  int row = table.getIdInDatabaseWithStringId(stringId);
   if (row < 1) return false;
   int level = table.getIdLevel(row);
   int index = table.getIdQuestInLevel(row);
