@@ -7,6 +7,8 @@
 #include "assets/common/Palette.hpp"
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
+#include "game/mainmenu/KAVMap.hpp"
 #include "game/quest/PopUp_QuestManager.hpp"
 #include "game/quest/PopUp_QuestNotification.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -129,6 +131,28 @@ SNAPSHOT("quest_and_achievement_banners", [](rt::HeadlessHost& host) {
   host.tick(8);
   a->updateStatus("ID_ACHIEVEMENT_CATCH_A_MONSTER_COELACANTH");
   host.tick(8);
+});
+
+}  // namespace
+
+namespace {
+
+// The panel as the map opens it after a level-up, over the island map.
+SNAPSHOT("quest_panel_on_map", [](rt::HeadlessHost& host) {
+  GlobalVariableManager::getInstance().resetAllData();
+  DatabaseKAVMap::resetInstance();
+  auto q = quietQuests(host);
+  for (int l = 1; l < 5; ++l)
+    for (int i = 1; i <= q->getNumberOfQuestInLevel(l); ++i) q->setIsQuestCompleted(l, i);
+  GlobalVariableManager::getInstance().setCurrentLevelQuest(5);
+  q->setIsQuestCompleted(5, 3);
+  auto map = std::make_shared<KAVMap>();
+  host.stage().addChildAt(map, 0);
+  map->setOrigin(KAVMap::PLACE_MARKET, false);
+  map->initKAVMap();
+  map->updateAppearance();
+  map->attachPopUp_QuestManager();
+  host.tick(45);
 });
 
 }  // namespace
