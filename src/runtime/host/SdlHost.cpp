@@ -1,0 +1,229 @@
+#include "runtime/host/SdlHost.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "runtime/audio/SoundLibrary.hpp"
+#include "runtime/host/CairoRenderer.hpp"
+#include "runtime/host/Letterbox.hpp"
+#include "runtime/services/AppNotices.hpp"
+#include "runtime/tween/TweenEngine.hpp"
+
+namespace rt {
+
+namespace {
+constexpr int MAX_CATCH_UP_TICKS = 4;
+}
+
+struct SdlHost::Impl {
+  std::string error;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  cairo_surface_t* surface = nullptr;
+  int textureW = 0, textureH = 0;
+  SDL_Cursor* arrow = nullptr;
+  SDL_Cursor* hand = nullptr;
+  bool handShown = false;
+  bool focused = true;
+  CairoRenderer painter;
+  Letterbox box;
+  std::uint64_t shownVersion = 0;  // the stage's render version last shown
+  bool dirty = true;               // the window needs painting whatever changed
+
+  bool open() {
+    // Signals end the program as usual; only the close button is an exit request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(Stage::WIDTH), static_cast<int>(Stage::HEIGHT),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window, 400, 240);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+      error = SDL_GetError();
+      return false;
+    }
+    arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+  }
+
+  ~Impl() {
+    if (surface) cairo_surface_destroy(surface);
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (arrow) SDL_FreeCursor(arrow);
+    if (hand) SDL_FreeCursor(hand);
+    SDL_Quit();
+  }
+
+  void layout() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    box = Letterbox::fit(w, h);
+    if (box.width == textureW && box.height == textureH && texture) return;
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) cairo_surface_destroy(surface);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.width,
+                                box.height);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+    textureW = box.width;
+    textureH = box.height;
+    dirty = true;
+  }
+
+  void present(Stage& stage) {
+    layout();
+    if (!texture) return;
+    // Nothing changed on the stage: the last picture still stands.
+    if (!dirty && stage.renderVersion() == shownVersion) return;
+    dirty = false;
+    shownVersion = stage.renderVersion();
+    // Drawn at the window's size, so the art stays sharp when the window grows.
+    painter.renderStage(surface, stage, box.scale, 0, 0);
+    cairo_surface_flush(surface);
+    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect dst{box.offsetX, box.offsetY, textureW, textureH};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+  }
+
+  // Window coordinates (which may differ from output pixels on high-density
+  // screens) to stage coordinates.
+  Point toStage(int wx, int wy) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return box.toStage(wx * static_cast<double>(ow) / std::max(ww, 1), wy * static_cast<double>(oh) / std::max(wh, 1));
+  }
+
+  static Point clamped(Point p) {
+    return {std::clamp(p.x, 0.0, Stage::WIDTH - 1), std::clamp(p.y, 0.0, Stage::HEIGHT - 1)};
+  }
+
+  void setFocus(bool on) {
+    if (on == focused) return;
+    focused = on;
+    if (on) AppNotices::instance().notifyActivate();
+    else AppNotices::instance().notifyDeactivate();
+  }
+
+  void handle(const SDL_Event& e, Stage& stage) {
+    switch (e.type) {
+      case SDL_QUIT:
+        // The game may refuse; when nobody does, the window closes.
+        if (AppNotices::instance().requestExit()) AppNotices::instance().exit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setFocus(false);
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          dirty = true;
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+          AppNotices::instance().notifyBackKey();
+        break;
+      case SDL_MOUSEMOTION: {
+        Point p = toStage(e.motion.x, e.motion.y);
+        if (Letterbox::onStage(p)) stage.pointerMove(p.x, p.y);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          Point p = toStage(e.button.x, e.button.y);
+          if (Letterbox::onStage(p)) stage.pointerDown(p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          // A press that leaves the stage still ends, at its edge.
+          Point p = clamped(toStage(e.button.x, e.button.y));
+          stage.pointerUp(p.x, p.y);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  void updateCursor(const Stage& stage) {
+    bool want = stage.wantsHandCursor();
+    if (want == handShown) return;
+    handShown = want;
+    SDL_SetCursor(want ? hand : arrow);
+  }
+};
+
+SdlHost::SdlHost() : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>()) {
+  if (!impl_->open()) std::fprintf(stderr, "brinmoor-vestral: cannot open a window: %s\n", impl_->error.c_str());
+}
+
+SdlHost::~SdlHost() {
+  // The game leaves the stage while everything it may still call exists.
+  stage_->removeChildren();
+  TweenEngine::main().killAll();
+  TweenEngine::timeline().killAll();
+  SoundLibrary::instance().shutdown();
+}
+
+bool SdlHost::ok() const { return impl_->window && impl_->renderer; }
+const std::string& SdlHost::error() const { return impl_->error; }
+
+int SdlHost::run() {
+  if (!ok()) return 1;
+  auto& notices = AppNotices::instance();
+  const double tickSeconds = 1.0 / FrameLoop::FPS;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double owed = tickSeconds;  // draw the first frame at once
+  while (!notices.exitRequested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->handle(e, *stage_);
+    Uint64 now = SDL_GetPerformanceCounter();
+    owed += (now - last) / frequency;
+    last = now;
+    int ticks = 0;
+    while (owed >= tickSeconds && ticks < MAX_CATCH_UP_TICKS && !notices.exitRequested()) {
+      loop_.tick();
+      owed -= tickSeconds;
+      ++ticks;
+    }
+    if (owed >= tickSeconds) owed = 0;  // too far behind: that time is dropped
+    if (notices.exitRequested()) break;
+    if (ticks > 0) {
+      impl_->updateCursor(*stage_);
+      impl_->present(*stage_);
+    }
+    double wait = tickSeconds - owed - (SDL_GetPerformanceCounter() - last) / frequency;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+  }
+  return 0;
+}
+
+int SdlHost::runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot) {
+  SdlHost host;
+  if (!host.ok()) return 1;
+  if (auto root = makeRoot()) host.stage().addChild(root);
+  return host.run();
+}
+
+}  // namespace rt

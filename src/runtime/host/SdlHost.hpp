@@ -1,0 +1,44 @@
+#pragma once
+// The game's window: an SDL2 window (resizable, titled "Brinmoor Vestral") that
+// shows the 800 × 480 stage letterboxed at its 5:3 shape, feeds it the pointer
+// in stage coordinates and runs fixed ticks of 30 a second off the real clock
+// (catching up at most a few ticks, then dropping time). Focus loss and gain
+// become deactivate and activate notices, the close button an exit request
+// (which the game may refuse), Escape the back key. It ends once the game
+// calls AppNotices::exit().
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display/Stage.hpp"
+#include "runtime/host/FrameLoop.hpp"
+
+namespace rt {
+
+class SdlHost {
+ public:
+  SdlHost();
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // False when no window could be opened (the reason is in error()).
+  bool ok() const;
+  const std::string& error() const;
+  Stage& stage() { return *stage_; }
+  FrameLoop& loop() { return loop_; }
+
+  // Runs until the game asks to end; returns the process exit code.
+  int run();
+
+  // Opens the window, puts the root made by `makeRoot` on the stage and runs.
+  static int runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot);
+
+ private:
+  struct Impl;
+  std::shared_ptr<Stage> stage_;
+  FrameLoop loop_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

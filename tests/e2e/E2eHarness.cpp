@@ -1,0 +1,304 @@
+#include "E2eHarness.hpp"
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "runtime/host/Letterbox.hpp"
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+// The test's own environment with `extra` laid over it. The tests run with SDL's
+// dummy video driver, which the game in the X server must not inherit.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+  auto keyOf = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string kv = *e;
+    std::string key = keyOf(kv);
+    bool overridden = key == "SDL_VIDEODRIVER";
+    for (auto& x : extra) overridden = overridden || keyOf(x) == key;
+    if (!overridden) env.push_back(kv);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+std::vector<char*> cstrings(std::vector<std::string>& v) {
+  std::vector<char*> out;
+  for (auto& s : v) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Starts a program; stdout to `outFd` (or /dev/null), stderr to `errPath` (or /dev/null).
+pid_t spawn(std::vector<std::string> argv, const std::vector<std::string>& extraEnv, int outFd,
+            const std::string& errPath, const std::vector<int>& closeInChild = {}) {
+  auto env = environmentWith(extraEnv);
+  auto args = cstrings(argv);
+  auto envp = cstrings(env);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (outFd >= 0) posix_spawn_file_actions_adddup2(&fa, outFd, STDOUT_FILENO);
+  else posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, errPath.empty() ? "/dev/null" : errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  for (int fd : closeInChild) posix_spawn_file_actions_addclose(&fa, fd);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+void stopProcess(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 40; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    sleepSeconds(0.05);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+std::string tempPng() {
+  static int counter = 0;
+  return (std::filesystem::temp_directory_path() /
+          ("bv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".png"))
+      .string();
+}
+
+}  // namespace
+
+void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+int run(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv, std::string* out) {
+  int fds[2] = {-1, -1};
+  if (out && pipe(fds) != 0) return -1;
+  pid_t pid = spawn(argv, extraEnv, out ? fds[1] : -1, "", out ? std::vector<int>{fds[0]} : std::vector<int>{});
+  if (out) close(fds[1]);
+  if (pid < 0) {
+    if (out) close(fds[0]);
+    return -1;
+  }
+  if (out) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out->append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Image Image::crop(int x, int y, int w, int h) const {
+  Image out;
+  x = std::clamp(x, 0, width);
+  y = std::clamp(y, 0, height);
+  out.width = std::clamp(w, 0, width - x);
+  out.height = std::clamp(h, 0, height - y);
+  out.rgb.reserve(static_cast<size_t>(out.width) * out.height);
+  for (int yy = 0; yy < out.height; ++yy)
+    for (int xx = 0; xx < out.width; ++xx) out.rgb.push_back(at(x + xx, y + yy));
+  return out;
+}
+
+double Image::share(std::uint32_t color, int tolerance) const {
+  if (rgb.empty()) return 0;
+  size_t n = 0;
+  for (auto p : rgb) {
+    bool near = true;
+    for (int shift : {16, 8, 0})
+      near = near && std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((color >> shift) & 0xFF)) <= tolerance;
+    if (near) ++n;
+  }
+  return static_cast<double>(n) / rgb.size();
+}
+
+bool Image::blank() const { return rgb.empty() || share(rgb.front(), 4) > 0.999; }
+
+std::optional<Image> Image::loadPng(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return std::nullopt;
+  }
+  cairo_surface_flush(s);
+  Image img;
+  img.width = cairo_image_surface_get_width(s);
+  img.height = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  img.rgb.resize(static_cast<size_t>(img.width) * img.height);
+  for (int y = 0; y < img.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < img.width; ++x) img.rgb[static_cast<size_t>(y) * img.width + x] = row[x] & 0xFFFFFF;
+  }
+  cairo_surface_destroy(s);
+  return img;
+}
+
+XServer::XServer() {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    why_ = "no pipe";
+    return;
+  }
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+               {}, -1, "", {fds[0]});
+  close(fds[1]);
+  if (pid_ < 0) {
+    close(fds[0]);
+    why_ = "Xvfb is not installed";
+    return;
+  }
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[16];
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  if (number.empty() || number.find('\n') == std::string::npos) {
+    why_ = "Xvfb did not report a display";
+    stopProcess(pid_);
+    pid_ = -1;
+    return;
+  }
+  display_ = std::atoi(number.c_str());
+}
+
+XServer::~XServer() { stopProcess(pid_); }
+
+std::optional<Image> XServer::screenshot() const {
+  std::string path = tempPng();
+  if (run({"import", "-window", "root", path}, env()) != 0) return std::nullopt;
+  auto img = Image::loadPng(path);
+  std::filesystem::remove(path);
+  return img;
+}
+
+std::string Game::defaultBinary() {
+#ifdef BV_GAME_BINARY
+  return BV_GAME_BINARY;
+#else
+  return "brinmoor-vestral";
+#endif
+}
+
+Game::Game(const XServer& x, const std::string& binary) : x_(x) {
+  std::string dir = (std::filesystem::temp_directory_path() / "bv-e2e-XXXXXX").string();
+  if (mkdtemp(dir.data())) dataDir_ = dir;
+  logPath_ = dataDir_ + "/game.log";
+  auto env = x.env();
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  env.push_back("XDG_DATA_HOME=" + dataDir_);
+  pid_ = spawn({binary}, env, -1, logPath_);
+}
+
+Game::~Game() {
+  stopProcess(pid_);
+  if (!dataDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+bool Game::running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+std::string Game::logText() const {
+  std::ifstream in(logPath_);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Game::waitForWindow(double seconds) {
+  for (double t = 0; t < seconds; t += 0.1) {
+    if (!running()) return false;
+    std::string out;
+    if (run({"xdotool", "search", "--name", "^Brinmoor Vestral$"}, x_.env(), &out) == 0 && !out.empty()) {
+      window_ = out.substr(0, out.find('\n'));
+      return true;
+    }
+    sleepSeconds(0.1);
+  }
+  return false;
+}
+
+std::optional<Game::Geometry> Game::geometry() const {
+  if (window_.empty()) return std::nullopt;
+  std::string out;
+  if (run({"xdotool", "getwindowgeometry", "--shell", window_}, x_.env(), &out) != 0) return std::nullopt;
+  Geometry g;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    int v = std::atoi(line.c_str() + eq + 1);
+    std::string key = line.substr(0, eq);
+    if (key == "X") g.x = v;
+    else if (key == "Y") g.y = v;
+    else if (key == "WIDTH") g.w = v;
+    else if (key == "HEIGHT") g.h = v;
+  }
+  if (g.w <= 0 || g.h <= 0) return std::nullopt;
+  return g;
+}
+
+std::optional<Image> Game::screenshotStage() const {
+  auto g = geometry();
+  auto shot = x_.screenshot();
+  if (!g || !shot) return std::nullopt;
+  auto box = rt::Letterbox::fit(g->w, g->h);
+  return shot->crop(g->x + box.offsetX, g->y + box.offsetY, box.width, box.height);
+}
+
+bool Game::waitForStage(double seconds, const std::function<bool(const Image&)>& ok, Image* last) const {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (auto img = screenshotStage()) {
+      if (last) *last = *img;
+      if (ok(*img)) return true;
+    }
+    sleepSeconds(0.15);
+  }
+  return false;
+}
+
+bool Game::clickStage(double sx, double sy) const {
+  auto g = geometry();
+  if (!g) return false;
+  auto box = rt::Letterbox::fit(g->w, g->h);
+  int px = g->x + box.offsetX + static_cast<int>(std::lround(sx * box.scale));
+  int py = g->y + box.offsetY + static_cast<int>(std::lround(sy * box.scale));
+  if (run({"xdotool", "mousemove", std::to_string(px), std::to_string(py)}, x_.env()) != 0) return false;
+  sleepSeconds(0.1);  // let the game see the pointer arrive before the press
+  return run({"xdotool", "click", "1"}, x_.env()) == 0;
+}
+
+}  // namespace e2e
