@@ -43,7 +43,7 @@ std::unique_ptr<DatabaseKAVMap>& slot() {
 }  // namespace
 
 DatabaseKAVMap::DatabaseKAVMap() {
-  for (int p = 1; p <= NUMBER_OF_PLACES; ++p) open_[p] = PLACES[p].openAtStart;
+  for (int p = 1; p <= NUMBER_OF_PLACES; ++p) open_[p].setValue(PLACES[p].openAtStart);
 }
 
 DatabaseKAVMap& DatabaseKAVMap::getInstance() {
@@ -64,8 +64,8 @@ int DatabaseKAVMap::getPlaceFrame(int place, const std::string& direction) const
   return direction == RIGHT ? PLACES[place].rightFrame : PLACES[place].leftFrame;
 }
 
-bool DatabaseKAVMap::isPlaceUnlocked(int place) const { return valid(place) && open_[place] == 1; }
+bool DatabaseKAVMap::isPlaceUnlocked(int place) const { return valid(place) && open_[place].value() == 1; }
 
 void DatabaseKAVMap::setPlaceToUnlocked(int place, bool open) {
-  if (valid(place)) open_[place] = open ? 1 : 0;
+  if (valid(place)) open_[place].setValue(open ? 1 : 0);
 }

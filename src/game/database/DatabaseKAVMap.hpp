@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "game/core/GuardedNumber.hpp"
+
 class DatabaseKAVMap {
  public:
   static constexpr const char* RIGHT = "right";
@@ -29,5 +31,5 @@ class DatabaseKAVMap {
  private:
   DatabaseKAVMap();
   static bool valid(int place) { return place >= 1 && place <= NUMBER_OF_PLACES; }
-  std::array<int, NUMBER_OF_PLACES + 1> open_{};
+  std::array<GuardedNumber, NUMBER_OF_PLACES + 1> open_{};  // 1 open, 0 closed
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
@@ -382,7 +383,7 @@ void KAVMap::attachPopUp_QuestManager() {
     p->removeEventListenersOf(listenerKey());
     removeChild(p.get());
     std::erase(arrayOfPopUp_QuestManagers, p);
-    HubServices::get().attachTipIfHasNotBeenShown(10);
+    HubServices::get().attachTipIfHasNotBeenShown(PopUp_TipsAndTutorial::ID_TUTORIAL_GOTO_TIRANY_LAKE);
   }, guard);
   arrayOfPopUp_QuestManagers.push_back(panel);
   addChild(panel);

@@ -1,5 +1,7 @@
 #include "game/mainmenu/MainMenuManager.hpp"
 
+#include "game/core/PopUp_TipsAndTutorial.hpp"
+#include "game/core/QVEvent.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/Scoreboard.hpp"
@@ -14,8 +16,8 @@ namespace {
 MainMenuManager* lastMenu = nullptr;
 
 constexpr double MAP_SHOWN_Y = -480;
-constexpr int TUTORIAL_FIRST_WELCOME_TO_MARKET = 1;
-constexpr int TUTORIAL_BOUGHT_EMERALD_VILLA = 15;
+constexpr int TUTORIAL_FIRST_WELCOME_TO_MARKET = PopUp_TipsAndTutorial::ID_TUTORIAL_FIRST_WELCOME_TO_MARKET;
+constexpr int TUTORIAL_BOUGHT_EMERALD_VILLA = PopUp_TipsAndTutorial::ID_TUTORIAL_BOUGHT_EMERALD_VILLA;
 const char* const MAP_STATUS_BUTTONS[] = {"playerStatus_btn", "equipmentStatus_btn", "questStatus_btn"};
 
 }  // namespace
@@ -181,8 +183,9 @@ void MainMenuManager::attachPopUp_QuitConfirmation() {
 void MainMenuManager::attachPopUp_NewGameLoadGame() {
   auto popUp = arrayOfPopUp_NewGameLoadGames.attach(*this, std::make_shared<PopUp_NewGameLoadGame>());
   std::weak_ptr<PopUp_NewGameLoadGame> weak = popUp;
-  popUp->addEventListener(PopUp_NewGameLoadGame::REMOVE_THIS_AND_GO_TO_GAME, [this, weak](rt::Event&) {
-    if (auto p = weak.lock()) removePopUp_NewGameLoadGameAndGoToGame(*p);
+  popUp->addEventListener(PopUp_NewGameLoadGame::REMOVE_THIS_AND_GO_TO_GAME, [this, weak](rt::Event& e) {
+    auto* choice = dynamic_cast<QVEvent*>(&e);
+    if (auto p = weak.lock(); p && choice) removePopUp_NewGameLoadGameAndGoToGame(*p, choice->getSentValue(0).text());
   }, std::weak_ptr<const void>(sharedSelf()));
 }
 
@@ -192,8 +195,8 @@ void MainMenuManager::attachPopUp_Credit() {
 
 // ---- into the game ----
 
-void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp) {
-  const std::string id = popUp.getIdGame();
+void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp,
+                                                             const std::string& id) {
   auto hold = popUp.sharedSelf();
   popUp.remove();
   auto& s = HubServices::get();

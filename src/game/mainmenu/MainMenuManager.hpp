@@ -73,7 +73,7 @@ class MainMenuManager : public rt::MovieClip {
   std::shared_ptr<PopUp_Credit> getPopUp_Credit(int i = 0) const { return arrayOfPopUp_Credits.get(i); }
 
   // The chosen way into the game, from the new-game pop-up.
-  void removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp);
+  void removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp, const std::string& idGame);
   // The end of a new game's slide to the map.
   void attachVidaDurivAndShowTutorial();
 

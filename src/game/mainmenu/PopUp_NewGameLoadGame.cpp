@@ -1,5 +1,6 @@
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 
+#include "game/core/QVEvent.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/KAVMap.hpp"
@@ -84,7 +85,7 @@ void PopUp_NewGameLoadGame::continueGame() {
 void PopUp_NewGameLoadGame::goToGame(const char* id) {
   idGame_ = id;
   auto hold = sharedSelf();
-  dispatchEvent(rt::Event(REMOVE_THIS_AND_GO_TO_GAME));
+  dispatchEvent(QVEvent(REMOVE_THIS_AND_GO_TO_GAME, false, false, {id}));
 }
 
 void PopUp_NewGameLoadGame::remove() {

@@ -1,8 +1,8 @@
 #pragma once
 // New game or continue. Continue is offered only when a saved game exists;
 // a new game over a saved game asks first. The pop-up prepares the game state
-// and then tells the title menu which way was chosen
-// (REMOVE_THIS_AND_GO_TO_GAME, with getIdGame() ID_NEW_GAME or ID_CONTINUE_GAME).
+// and then tells the title menu which way was chosen: REMOVE_THIS_AND_GO_TO_GAME,
+// a QVEvent whose payload is [ID_NEW_GAME] or [ID_CONTINUE_GAME].
 #include <string>
 
 #include "game/mainmenu/MenuPopUp.hpp"
@@ -17,7 +17,7 @@ class PopUp_NewGameLoadGame : public MenuPopUp {
 
   PopUp_NewGameLoadGame();
 
-  // The choice sent with REMOVE_THIS_AND_GO_TO_GAME ("" before it).
+  // The choice once made ("" before).
   const std::string& getIdGame() const { return idGame_; }
   void remove() override;
 

@@ -22,7 +22,7 @@ class MainMenuManagerTest : public ::testing::Test {
     HubServices::use(services);
     rt::Links::instance().setEnabled(false);
     rt::Links::instance().clear();
-    rt::ScoreBoard::instance().clear("brinmoor-vestral");
+    rt::ScoreBoard::instance().clear(services->highScoreId());
     rt::AppNotices::instance().resetExit();
     menu = std::make_shared<MainMenuManager>();
     host.stage().addChild(menu);
@@ -105,7 +105,7 @@ TEST_F(MainMenuManagerTest, ScoreSubmittedFromTheMap) {
   services->ticketIncome = 20;
   menu->setY(-480);
   click("hiscoreStatus_btn");
-  auto top = rt::ScoreBoard::instance().top("brinmoor-vestral");
+  auto top = rt::ScoreBoard::instance().top(services->highScoreId());
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].score, 320);
   EXPECT_EQ(top[0].name, "");
