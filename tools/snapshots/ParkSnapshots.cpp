@@ -6,7 +6,7 @@
 
 #include "Snapshot.hpp"
 #include "game/market/EnviroZEL.hpp"
-#include "game/market/ParkRandom.hpp"
+#include "game/core/MathFunctions.hpp"
 #include "game/market/Stand.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
@@ -14,7 +14,7 @@
 namespace {
 
 std::shared_ptr<EnviroZEL> openPark(rt::HeadlessHost& host) {
-  parkRandomEngine().seed(3);
+  MathFunctions::seed(3);
   Stand::resetHeadPool();
   auto park = std::make_shared<EnviroZEL>();
   host.stage().addChild(park);

@@ -1,6 +1,6 @@
 #include "game/database/DatabaseCustomerPathNodes.hpp"
 
-#include "game/market/ParkRandom.hpp"
+#include "game/core/MathFunctions.hpp"
 
 DatabaseCustomerPathNodes::DatabaseCustomerPathNodes() {
   Layout one;
@@ -74,13 +74,13 @@ double DatabaseCustomerPathNodes::getYOfNode(int id, int n) const {
 int DatabaseCustomerPathNodes::getOneOfIdAttachingNodeRandomly(int id) const {
   const Layout* l = layout(id);
   if (!l || l->entries.empty()) return -1;
-  return l->entries[parkRandom(static_cast<double>(l->entries.size()))];
+  return l->entries[MathFunctions::getRandom(static_cast<double>(l->entries.size()))];
 }
 
 int DatabaseCustomerPathNodes::getOneOfIdNextNodeRandomly(int id, int n) const {
   const Node* p = node(id, n);
   if (!p) return -1;
-  if (p->next1 != -1 && p->next2 != -1) return parkRandom(2) == 0 ? p->next1 : p->next2;
+  if (p->next1 != -1 && p->next2 != -1) return MathFunctions::getRandom(2) == 0 ? p->next1 : p->next2;
   return p->next1;
 }
 

@@ -7,9 +7,9 @@
 #include "game/database/DatabaseStand.hpp"
 #include "game/market/FlyingCoin.hpp"
 #include "game/market/NPCZEL.hpp"
-#include "game/market/ParkEvent.hpp"
+#include "game/core/MathFunctions.hpp"
+#include "game/core/QVEvent.hpp"
 #include "game/market/ParkGameState.hpp"
-#include "game/market/ParkRandom.hpp"
 #include "game/market/PopUp_TicketPrice.hpp"
 #include "game/market/Stand.hpp"
 #include "game/market/StandSaveText.hpp"
@@ -154,8 +154,8 @@ void EnviroZEL::wireButtons() {
   }, this);
   addEventListener(Stand::EVENT_COMPLETE_TRADING_PROCESS, [this](rt::Event& e) {
     auto* s = dynamic_cast<Stand*>(e.target());
-    auto* p = dynamic_cast<ParkEvent*>(&e);
-    if (s && p) onCompleteATradingProcess(*s, p->getSentValue(0), static_cast<int>(p->getSentValue(1)));
+    auto* p = dynamic_cast<QVEvent*>(&e);
+    if (s && p) onCompleteATradingProcess(*s, p->getSentNumber(0), static_cast<int>(p->getSentNumber(1)));
   }, this);
   addEventListener(Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, [this](rt::Event& e) {
     if (auto* s = dynamic_cast<Stand*>(e.target())) onThereIsAProblemInTheStand(*s);
@@ -168,7 +168,7 @@ void EnviroZEL::wireButtons() {
 void EnviroZEL::onClickClose_btn() {
   removeAllPopUp_StandManagements();
   park_state::playDrip();
-  dispatchEvent(ParkEvent(SHOW_MAIN_MENU));
+  dispatchEvent(QVEvent(SHOW_MAIN_MENU));
   hide();
   park_state::closeTips();
 }
@@ -396,10 +396,10 @@ void EnviroZEL::onTradeInAStandConfirmed(int type) {
 void EnviroZEL::onFrequentlyAttachCustomer() {
   spawn_ = 0;
   if (removed_) return;
-  int r = parkRandom(100);
+  int r = MathFunctions::getRandom(100);
   if (park_state::getVidadurivPopularity() > r) {
     int entry = paths().getOneOfIdAttachingNodeRandomly(ID_ENVIRO);
-    int look = parkRandom(20) + 1;
+    int look = MathFunctions::getRandom(20) + 1;
     attachCustomer(paths().getXOfNode(ID_ENVIRO, entry), paths().getYOfNode(ID_ENVIRO, entry), look);
     park_state::bookTicket(park_state::getTicketPrice());
     updateUserMoney_txt();
@@ -452,6 +452,8 @@ void EnviroZEL::removeCustomer(NPCZEL* v) {
   auto keep = *it;
   arrayOfCustomers.erase(it);
   if (customerContainer) customerContainer->removeChild(v);
+  if (int slot = v->getIdPositionStandToBuyGoods())
+    if (auto stand = getStandOnSlot(slot); stand && !getCustomerWithIdPositionStandBuyGoods(slot)) stand->cancelBinding();
 }
 
 void EnviroZEL::removeAllCustomers() {
@@ -546,10 +548,7 @@ void EnviroZEL::onThereIsAProblemInTheStand(Stand& stand) {
 int EnviroZEL::getTotalFishSoldOnSelectedEnviro(const std::vector<int>& environments) {
   int total = 0;
   for (int fish = 1; fish <= 20; ++fish) {
-    int water = 0;
-    for (int t = 1; t <= 4 && !water; ++t)
-      for (int k = 1; k <= 5; ++k)
-        if (Stand::fishOf(t, k) == fish) water = t;
+    const int water = park_state::getIdEnvironmentLiving(fish);
     if (std::find(environments.begin(), environments.end(), water) != environments.end())
       total += park_state::getTotalFishSoldEachType(fish);
   }

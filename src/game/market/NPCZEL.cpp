@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/market/ParkEvent.hpp"
+#include "game/core/QVEvent.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 
 NPCZEL::NPCZEL(double x, double y, int look) : idTypeCustomer(look) {
@@ -80,7 +80,7 @@ void NPCZEL::setIsOnTradingProcess(bool on) {
     auto v = self.lock();
     if (!v || v->removed_) return;
     v->watchdog_ = 0;
-    v->dispatchEvent(ParkEvent(EVENT_CUSTOMER_HAVE_PROBLEM_IS_TOO_LONG_WAIT_FOR_STAND_SERVICE, true));
+    v->dispatchEvent(QVEvent(EVENT_CUSTOMER_HAVE_PROBLEM_IS_TOO_LONG_WAIT_FOR_STAND_SERVICE, true));
   }, this);
 }
 

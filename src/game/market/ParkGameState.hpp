@@ -19,6 +19,8 @@ void addNumberOfStand(int count);
 // A stand built from the panel: the buy and own-3-stands reports.
 void reportStandBuilt(int numberOfStands);
 int getTotalFishSoldEachType(int idFish);
+int getIdEnvironmentLiving(int idFish);
+int getIdFish(int environment, int n);
 void saveGame();
 void playDrip();
 void playCoin();

@@ -5,8 +5,9 @@
 
 #include "game/database/DatabaseGoods.hpp"
 #include "game/database/DatabaseStand.hpp"
-#include "game/market/ParkEvent.hpp"
-#include "game/market/ParkRandom.hpp"
+#include "game/core/MathFunctions.hpp"
+#include "game/core/QVEvent.hpp"
+#include "game/database/DatabaseFish.hpp"
 #include "game/market/SellerOfStandIso.hpp"
 #include "game/market/StandSaveText.hpp"
 #include "runtime/art/ClassRegistry.hpp"
@@ -26,9 +27,6 @@ void Stand::resetHeadPool() {
 }
 
 namespace {
-// The species of each water in fish order: slot k of a stand of type t sells entry k - 1.
-constexpr int kFishOfWater[4][5] = {{3, 10, 14, 15, 18}, {1, 5, 8, 16, 17}, {6, 11, 12, 13, 20}, {2, 4, 7, 9, 19}};
-
 int sellerColourOf(int type) {
   return type >= 1 && type <= 4 ? Stand::arrayOfSellerIdColorShirt[type - 1] : Stand::ID_COLOUR_GREEN;
 }
@@ -36,7 +34,7 @@ int sellerColourOf(int type) {
 
 int Stand::fishOf(int type, int k) {
   if (type < 1 || type > 4 || k < 1 || k > NUMBER_OF_SLOTS) return -1;
-  return kFishOfWater[type - 1][k - 1];
+  return DatabaseFish::getInstance().getIdFish(type, k);
 }
 
 int Stand::goodsWeight(int category, int index, double price) {
@@ -60,7 +58,7 @@ Stand::Stand(double x, double y, int type, int, int, int enviro, int slot, int f
   if (head != 0) {
     idHeadSeller = head;
   } else if (!arrayOfIdAvailableHeadSeller.empty()) {
-    int at = parkRandom(static_cast<double>(arrayOfIdAvailableHeadSeller.size()));
+    int at = MathFunctions::getRandom(static_cast<double>(arrayOfIdAvailableHeadSeller.size()));
     idHeadSeller = arrayOfIdAvailableHeadSeller[at];
     arrayOfIdAvailableHeadSeller.erase(arrayOfIdAvailableHeadSeller.begin() + at);
   } else {
@@ -128,6 +126,12 @@ void Stand::setIsCloseForOtherCustomer(bool closed) {
   holdClosedUntilServed_ = closed;
 }
 
+void Stand::cancelBinding() {
+  if (removed_ || onTradingProcess || !holdClosedUntilServed_) return;
+  holdClosedUntilServed_ = false;
+  startCountingDown();
+}
+
 bool Stand::isAllGoodsStockEmptyOrAllSold() const {
   return std::accumulate(arrayOfNumberOfGoodsStock.begin(), arrayOfNumberOfGoodsStock.end(), 0) == 0;
 }
@@ -172,7 +176,7 @@ void Stand::onCountDownEnd() {
   // not reopen: the countdown after the sale does.
   if (onTradingProcess || holdClosedUntilServed_) return;
   closeForOtherCustomer = false;
-  dispatchEvent(ParkEvent(EVENT_OPEN_FOR_A_NEW_CUSTOMER, true));
+  dispatchEvent(QVEvent(EVENT_OPEN_FOR_A_NEW_CUSTOMER, true));
 }
 
 bool Stand::startTradingProcess() {
@@ -193,7 +197,7 @@ bool Stand::startTradingProcess() {
     startCountingDown();
     return false;
   }
-  int k = candidates[parkRandom(static_cast<double>(candidates.size()))];
+  int k = candidates[MathFunctions::getRandom(static_cast<double>(candidates.size()))];
   idSequenceOfTheJustBoughtGood = k;
   priceOfTheJustBoughtGood = arrayOfGoods[k - 1].price;
   idGoodsInDatabaseOfTheJustBoughtGoods = fishOf(idTypeStand, k);
@@ -213,8 +217,8 @@ void Stand::completeTradingProcess() {
   if (removed_) return;
   onTradingProcess = false;
   std::shared_ptr<Stand> keep = sharedAs<Stand>();
-  dispatchEvent(ParkEvent(EVENT_COMPLETE_TRADING_PROCESS, true,
-                          {priceOfTheJustBoughtGood, static_cast<double>(idGoodsInDatabaseOfTheJustBoughtGoods)}));
+  dispatchEvent(QVEvent(EVENT_COMPLETE_TRADING_PROCESS, true, false,
+                        {priceOfTheJustBoughtGood, idGoodsInDatabaseOfTheJustBoughtGoods}));
   if (removed_) return;
   updateAllVariablesValueRelatedToAIFormulaForToday();
   startCountingDown();

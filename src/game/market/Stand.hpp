@@ -71,6 +71,8 @@ class Stand : public rt::MovieClip {
   bool isCloseForOtherCustomer() const { return closeForOtherCustomer; }
   // The park closes the stand when it binds a visitor to it.
   void setIsCloseForOtherCustomer(bool closed = true);
+  // The bound visitor went away before its sale: cool down and reopen.
+  void cancelBinding();
   bool isOnTradingProcess() const { return onTradingProcess; }
   bool isOnCountingDownOpenForNewCustomer() const { return onCountingDownOpenForNewCustomer; }
   bool isAllGoodsStockEmptyOrAllSold() const;

@@ -1,5 +1,8 @@
 #include "game/market/StandSaveText.hpp"
 
+#include "game/core/QVArray.hpp"
+#include "runtime/crypto/Crypto.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,49 +13,6 @@ namespace {
 
 constexpr std::string_view kJoin = "<<CUPCUP>>";
 constexpr int kFields = 18;
-
-// Standard Base64 with "=" padding (stand-in until the shared codec is on main).
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string encode64(std::string_view in) {
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    unsigned n = (unsigned char)in[i] << 16 | (unsigned char)in[i + 1] << 8 | (unsigned char)in[i + 2];
-    for (int s = 18; s >= 0; s -= 6) out += kAlphabet[(n >> s) & 63];
-  }
-  if (i < in.size()) {
-    unsigned n = (unsigned char)in[i] << 16;
-    if (i + 1 < in.size()) n |= (unsigned char)in[i + 1] << 8;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
-std::optional<std::string> decode64(std::string_view in) {
-  if (in.size() % 4) return std::nullopt;
-  std::string out;
-  for (size_t i = 0; i < in.size(); i += 4) {
-    unsigned n = 0;
-    int pad = 0;
-    for (int j = 0; j < 4; ++j) {
-      char c = in[i + j];
-      unsigned v;
-      if (c == '=' && i + 4 == in.size() && j >= 2) { v = 0; ++pad; }
-      else if (pad) return std::nullopt;
-      else if (const char* p = std::char_traits<char>::find(kAlphabet, 64, c)) v = static_cast<unsigned>(p - kAlphabet);
-      else return std::nullopt;
-      n = n << 6 | v;
-    }
-    out += static_cast<char>((n >> 16) & 255);
-    if (pad < 2) out += static_cast<char>((n >> 8) & 255);
-    if (pad < 1) out += static_cast<char>(n & 255);
-  }
-  return out;
-}
 
 std::vector<std::string_view> split(std::string_view text, std::string_view by) {
   std::vector<std::string_view> parts;
@@ -72,15 +32,6 @@ std::optional<int> wholeNumber(std::string_view s) {
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   if (!std::isfinite(v) || v != std::trunc(v) || std::fabs(v) > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(v);
-}
-
-std::string element(int position, std::string_view value, std::string_view tag) {
-  std::string e = std::to_string(position);
-  e += "#0#";
-  e += value;
-  e += '#';
-  e += tag;
-  return e;
 }
 
 // Reads a list text of exactly `count` elements at positions 0..count-1 with one tag.
@@ -113,7 +64,7 @@ std::optional<StandSaveText::GoodsList> goods(std::string_view text, int type) {
   if (!values) return std::nullopt;
   StandSaveText::GoodsList out{};
   for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k) {
-    auto nested = decode64((*values)[k - 1]);
+    auto nested = rt::base64Decode((*values)[k - 1]);
     if (!nested) return std::nullopt;
     auto fields = listValues(*nested, "MD", 4);
     if (!fields) return std::nullopt;
@@ -131,28 +82,19 @@ constexpr int kMax = std::numeric_limits<int>::max();
 }  // namespace
 
 std::string StandSaveText::numbersText(const Numbers& values) {
-  std::string out;
-  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
-    if (i) out += '_';
-    out += element(i, std::to_string(values[i]), "MD");
-  }
-  return out;
+  QVArray list;
+  for (int v : values) list.push(std::make_shared<GuardedNumber>(v));
+  return list.getContentOnString();
 }
 
-std::string StandSaveText::goodsText(const GoodsList& list) {
-  std::string out;
-  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
-    const auto& g = list[i];
-    std::string nested;
-    const int fields[] = {g.category, g.index, g.count, g.price};
-    for (int f = 0; f < 4; ++f) {
-      if (f) nested += '_';
-      nested += element(f, std::to_string(fields[f]), "MD");
-    }
-    if (i) out += '_';
-    out += element(i, encode64(nested), "MA");
+std::string StandSaveText::goodsText(const GoodsList& goods) {
+  QVArray list;
+  for (const auto& g : goods) {
+    auto nested = std::make_shared<QVArray>();
+    for (int v : {g.category, g.index, g.count, g.price}) nested->push(std::make_shared<GuardedNumber>(v));
+    list.push(nested);
   }
-  return out;
+  return list.getContentOnString();
 }
 
 std::string StandSaveText::write(const Stand& s) {

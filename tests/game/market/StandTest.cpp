@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ParkFixture.hpp"
-#include "game/market/ParkEvent.hpp"
+#include "game/core/QVEvent.hpp"
 #include "game/market/Stand.hpp"
 
 namespace {
@@ -19,9 +19,9 @@ struct Recorder {
                              Stand::EVENT_OPEN_FOR_A_NEW_CUSTOMER, Stand::EVENT_REMOVE})
       s.addEventListener(type, [this](rt::Event& e) {
         events.push_back(e.type());
-        if (auto* p = dynamic_cast<ParkEvent*>(&e); p && e.type() == Stand::EVENT_COMPLETE_TRADING_PROCESS) {
-          prices.push_back(p->getSentValue(0));
-          fish.push_back(p->getSentValue(1));
+        if (auto* p = dynamic_cast<QVEvent*>(&e); p && e.type() == Stand::EVENT_COMPLETE_TRADING_PROCESS) {
+          prices.push_back(p->getSentNumber(0));
+          fish.push_back(p->getSentNumber(1));
         }
       }, this);
   }

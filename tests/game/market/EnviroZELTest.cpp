@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ParkFixture.hpp"
+#include "game/database/DatabaseCustomerPathNodes.hpp"
+#include "game/market/FlyingCoin.hpp"
+#include "game/market/NPCZEL.hpp"
+
+namespace {
+const DatabaseCustomerPathNodes& paths() { return DatabaseCustomerPathNodes::getInstance(); }
+
+// A visitor placed on a node and told it has arrived there.
+std::shared_ptr<NPCZEL> visitorAt(EnviroZEL& park, int node) {
+  park.attachCustomer(paths().getXOfNode(1, node), paths().getYOfNode(1, node), 4);
+  auto v = park.getCustomer(park.getNumberOfCustomer() - 1);
+  v->setIdNodeNow(node);
+  v->dispatchEvent(rt::Event(NPCZEL::EVENT_REACH_NODE_POSITION, true));
+  return v;
+}
+
+std::shared_ptr<Stand> stockedStand(EnviroZEL& park, int type, int slot, int slotK = 0, int amount = 50) {
+  park.attachStandFromPanel(type, slot);
+  auto s = park.getStandOnSlot(slot);
+  for (int k = 1; k <= 5; ++k)
+    if (!slotK || k == slotK) s->setNumberOfGoodsStock(k, amount);
+  s->updateFormulaAndStartNewCountingDown();
+  return s;
+}
+}  // namespace
+
+TEST(EnviroZELTest, SpawnCadenceByTicketPrice) {
+  // price -> seconds watched -> attempts in that time (the first runs at start)
+  struct Case { int price; double seconds; int attempts; };
+  const Case cases[] = {{0, 2, 61}, {1, 4, 21}, {2, 8, 11}, {5, 20, 5}, {10, 40, 3}};
+  for (const auto& c : cases) {
+    ParkStage s;
+    ParkStage::catchEverything();
+    auto& park = s.openPark(c.price);
+    s.tick(static_cast<int>(c.seconds * 30) - 1);
+    const int admitted = s.state().getTotalVisitor();
+    EXPECT_LE(admitted, c.attempts) << "price " << c.price;  // never more than one attempt a frame
+    EXPECT_GE(admitted, c.attempts * 8 / 10) << "price " << c.price;
+    EXPECT_EQ(s.state().getTotalIncomeFromTickets(), admitted * c.price);
+    EXPECT_EQ(s.state().getTotalVisitorEachDay(1), admitted);
+    (void)park;
+  }
+}
+
+TEST(EnviroZELTest, PopularityFiveAdmitsFiveInAHundred) {
+  ParkStage s;
+  s.openPark(0);
+  s.tick(2999);  // 3000 attempts
+  const int admitted = s.state().getTotalVisitor();
+  EXPECT_GT(admitted, 100);
+  EXPECT_LT(admitted, 200);
+}
+
+TEST(EnviroZELTest, AdmissionBooksTheTicketThenReportsInOrder) {
+  ParkStage s;
+  ParkStage::catchEverything();
+  s.recordReports();
+  s.state().setUserMoney(100);
+  auto& park = s.openPark(3);
+  ASSERT_EQ(park.getNumberOfCustomer(), 1);  // seed 7: the first attempt admits
+  EXPECT_EQ(s.state().getUserMoney(), 103);
+  EXPECT_EQ(s.state().getTotalIncomeEachDay(1), 3);
+  EXPECT_EQ(s.state().getTotalIncomeFromTicketEachDay(1), 3);
+  EXPECT_EQ(s.state().getTotalVisitorEachDay(1), 1);
+  const std::vector<std::string> expected = {
+      "ID_QUEST_GET_50_INCOME_FROM_TICKET_SALES=3", "ID_QUEST_GET_500_TOTAL_INCOME_A_DAY=3",
+      "ID_QUEST_GET_100_VISITORS_A_DAY=1",          "ID_QUEST_GET_300_INCOME_FROM_TICKET_A_DAY=3",
+      "ID_QUEST_GET_30000_TOTAL_INCOME=3",          "ID_ACHIEVEMENT_HAVE_TOTAL_INCOME_500000_GOLD=3",
+      "ID_ACHIEVEMENT_HAVE_1000_VISITORS=1",        "ID_ACHIEVEMENT_HAVING_BALANCE_500000_GOLD=103",
+  };
+  ASSERT_GE(s.log.lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(s.log.lines.end() - expected.size(), s.log.lines.end()), expected);
+  auto v = park.getCustomer(0);
+  EXPECT_EQ(v->getIdNodeNow(), 25);  // every visitor walks 27 -> 25 first
+  EXPECT_EQ(v->getFigureFrame(), 4);
+}
+
+TEST(EnviroZELTest, SaleBooksThenReportsInOrder) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  auto stand = stockedStand(park, 2, 3, 4);  // river stand, Pirarucu only (15 gold)
+  s.seconds(1);
+  s.recordReports();
+  const double money = s.state().getUserMoney();
+  auto v = visitorAt(park, 4);  // the turn-off node of slot 3
+  EXPECT_TRUE(stand->isCloseForOtherCustomer());
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 3);
+  EXPECT_EQ(v->getIdNodeNow(), 15);
+  s.seconds(1.2);  // walks 84 px to the stand node and is served
+  EXPECT_TRUE(stand->isOnTradingProcess());
+  EXPECT_EQ(v->getFigureFrame(), 8);  // standing, facing the stand up and left
+  s.seconds(1.2);
+  EXPECT_FALSE(stand->isOnTradingProcess());
+  EXPECT_EQ(v->getMoney(), 5);
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 0);
+  EXPECT_EQ(v->getIdNodeNow(), 16);
+  EXPECT_EQ(park.getNumberOfFlyingCoin(), 1);
+  EXPECT_EQ(s.state().getUserMoney(), money + 15);
+  EXPECT_EQ(s.state().getTotalIncomeFromStands(), 15);
+  EXPECT_EQ(s.state().getTotalIncomeFromStandEachDay(1), 15);
+  EXPECT_EQ(s.state().getTotalItemSoldEachDay(1), 1);
+  EXPECT_EQ(s.state().getTotalFishSold(), 1);
+  EXPECT_EQ(s.state().getTotalFishSoldEachType(16), 1);
+  const std::vector<std::string> expected = {
+      "ID_QUEST_SELL_20_FISH=1",
+      "ID_QUEST_GET_2000_TOTAL_INCOME_FROM_STAND=15",
+      "ID_QUEST_GET_500_TOTAL_INCOME_A_DAY=" + std::to_string(s.state().getTotalIncomeEachDay(1)),
+      "ID_QUEST_GET_3000_TOTAL_INCOME_A_DAY=" + std::to_string(s.state().getTotalIncomeEachDay(1)),
+      "ID_QUEST_SELL_100_FISH_FROM_AROWANA_RIVER_OR_TIRANY_LAKE=1",
+      "ID_QUEST_GET_2000_INCOME_FROM_STAND_A_DAY=15",
+      "ID_QUEST_GET_30000_TOTAL_INCOME=" + std::to_string(15 + s.state().getTotalIncomeFromTickets()),
+      "ID_QUEST_SELL_300_FISH_FROM_BEACH=0",
+      "ID_QUEST_GET_500_VISITORS_A_DAY=" + std::to_string(s.state().getTotalVisitorEachDay(1)),
+      "ID_ACHIEVEMENT_SELL_5000_FISH=1",
+      "ID_ACHIEVEMENT_HAVE_TOTAL_INCOME_500000_GOLD=" + std::to_string(15 + s.state().getTotalIncomeFromTickets()),
+      "ID_ACHIEVEMENT_HAVING_BALANCE_500000_GOLD=" + std::to_string(static_cast<long long>(money + 15)),
+  };
+  EXPECT_EQ(s.log.lines, expected);
+  s.seconds(1.1);
+  EXPECT_EQ(park.getNumberOfFlyingCoin(), 0);
+}
+
+TEST(EnviroZELTest, RoutingOfUnboundVisitors) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  // node -> where an unbound visitor may go next (-1: it leaves)
+  struct Case { int node; std::vector<int> next; };
+  const Case cases[] = {{27, {25}}, {25, {26, 20}}, {17, {18}}, {2, {3}}, {22, {-1}}, {26, {-1}}, {28, {-1}}};
+  for (const auto& c : cases)
+    for (int round = 0; round < 12; ++round) {
+      auto v = visitorAt(park, c.node);
+      int went = park.getNumberOfCustomer() && park.getCustomer(park.getNumberOfCustomer() - 1) == v ? v->getIdNodeNow() : -1;
+      EXPECT_NE(std::find(c.next.begin(), c.next.end(), went), c.next.end()) << "from " << c.node << " to " << went;
+      park.removeAllCustomers();
+    }
+}
+
+TEST(EnviroZELTest, BindingSkipsClosedEmptyAndTooDearStandsAndNeverBindsTwice) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  park.attachStandFromPanel(1, 1);  // no stock: passed by
+  auto empty = visitorAt(park, 2);
+  EXPECT_EQ(empty->getIdPositionStandToBuyGoods(), 0);
+  EXPECT_EQ(empty->getIdNodeNow(), 3);
+  auto stand = stockedStand(park, 4, 5);
+  s.seconds(1);
+  park.attachCustomer(paths().getXOfNode(1, 8), paths().getYOfNode(1, 8), 1);
+  auto poor = park.getCustomer(park.getNumberOfCustomer() - 1);
+  poor->setMoney(14);  // the ocean stand's cheapest good is 15
+  poor->setIdNodeNow(8);
+  poor->dispatchEvent(rt::Event(NPCZEL::EVENT_REACH_NODE_POSITION, true));
+  EXPECT_EQ(poor->getIdPositionStandToBuyGoods(), 0);
+  auto first = visitorAt(park, 8);
+  EXPECT_EQ(first->getIdPositionStandToBuyGoods(), 5);
+  stand->addPriceOfGoodsInStand(1, 1);  // a price change while the visitor is on the way
+  stand->updateFormulaAndStartNewCountingDown();
+  s.seconds(0.5);
+  auto second = visitorAt(park, 8);
+  EXPECT_EQ(second->getIdPositionStandToBuyGoods(), 0) << "a bound stand took a second visitor";
+  first->remove();  // a bound visitor that goes away frees its stand
+  s.seconds(0.5);
+  EXPECT_FALSE(stand->isCloseForOtherCustomer());
+}
+
+TEST(EnviroZELTest, VisitorWhoseStandWasSoldWalksOnUnbound) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  auto stand = stockedStand(park, 1, 2);
+  s.seconds(1);
+  auto v = visitorAt(park, 3);
+  ASSERT_EQ(v->getIdNodeNow(), 16);
+  park.onSellStand(stand, stand->getCurrentStandValue());
+  s.seconds(1);
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 0);
+  EXPECT_FALSE(v->isCommandedToComeToStand());
+  EXPECT_EQ(v->getIdNodeNow(), 17);
+}
+
+TEST(EnviroZELTest, RestoredStandTurnsTheFirstVisitorAwayWithoutAWatchdog) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  auto stand = stockedStand(park, 3, 4);
+  const std::string text = park.getAllStandsOnSingleString();
+  park.setAllStandsFromSingleString(text);
+  auto restored = park.getStandOnSlot(4);
+  ASSERT_TRUE(restored);
+  auto v = visitorAt(park, 12);  // straight onto the stand node
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 0);
+  EXPECT_FALSE(v->isWatchdogArmed());
+  EXPECT_EQ(v->getIdNodeNow(), 13);
+  s.seconds(1);
+  auto next = visitorAt(park, 12);
+  s.tick(1);
+  EXPECT_TRUE(restored->isOnTradingProcess());
+  (void)next;
+}
+
+TEST(EnviroZELTest, WatchdogReleasesAVisitorWhoseStandWentAwayDuringTheSale) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  auto stand = stockedStand(park, 1, 3);
+  s.seconds(1);
+  auto v = visitorAt(park, 15);
+  ASSERT_TRUE(stand->isOnTradingProcess());
+  const double money = s.state().getUserMoney();
+  park.onTradeInAStand(stand);
+  park.onTradeInAStandConfirmed(2);
+  s.seconds(4.9);
+  EXPECT_EQ(v->getIdNodeNow(), 15);
+  s.seconds(0.2);
+  EXPECT_EQ(v->getIdNodeNow(), 16);
+  EXPECT_EQ(s.state().getUserMoney(), money);  // the old stand's sale books nothing
+  EXPECT_EQ(s.state().getTotalFishSold(), 0);
+}
+
+TEST(EnviroZELTest, DepthOrderByFootLine) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  park.attachStandFromPanel(1, 2);  // y 332.5
+  park.attachCustomer(10, 400, 1);
+  park.attachCustomer(10, 332.2, 1);  // same band as the stand: beneath it
+  park.attachCustomer(10, -20, 1);     // off the band: beneath everything
+  park.attachCustomer(10, 100, 1);
+  park.attachCustomer(10, 480, 1);
+  park.onFrequentlyRearrangeTheDepthOfAllCustomers();
+  const auto& layer = park.getCustomerContainer();
+  std::vector<double> ys;
+  for (int i = 0; i < layer->numChildren(); ++i) ys.push_back(layer->getChildAt(i)->y());
+  EXPECT_EQ(ys, (std::vector<double>{-20, 100, 332.2, 332.5, 400, 480}));
+}
+
+TEST(EnviroZELTest, BuyOncePerTapOnAFreeSlotOnly) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  EXPECT_EQ(park.getNumberOfStand(), 0);
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(park.isSlotMarkerActive(slot));
+  s.state().setUserMoney(1500);
+  park.getSlotMarker(2)->dispatchEvent(rt::Event("click", true));
+  EXPECT_EQ(park.getIdChoosenStandPosition(), 2);
+  park.onBuyANewStand(3);
+  park.onBuyANewStand(3);  // the same tap's event again
+  EXPECT_EQ(park.getNumberOfStand(), 1);
+  EXPECT_EQ(s.state().getUserMoney(), 0);
+  EXPECT_EQ(s.state().getTotalExpenseEachDay(1), 1500);
+  EXPECT_EQ(s.state().getNumberOfStand(), 1);
+  EXPECT_FALSE(park.isSlotMarkerActive(2));
+  EXPECT_FALSE(park.getSlotMarker(2)->visible());
+  park.attachStandFromPanel(1, 2);  // never on a taken slot
+  park.attachStandFromPanel(1, 0);
+  park.attachStandFromPanel(9, 4);
+  EXPECT_EQ(park.getNumberOfStand(), 1);
+}
+
+TEST(EnviroZELTest, SellCreditsTheValueAndFreesTheSlot) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  park.attachStandFromPanel(1, 3);
+  const double money = s.state().getUserMoney();
+  const int income = s.state().getTotalIncomeEachDay(1);
+  park.onSellStand(park.getStand(0), 750);
+  EXPECT_EQ(park.getNumberOfStand(), 0);
+  EXPECT_EQ(s.state().getNumberOfStand(), 0);
+  EXPECT_EQ(s.state().getUserMoney(), money + 750);
+  EXPECT_EQ(s.state().getTotalIncomeEachDay(1), income + 750);
+  EXPECT_EQ(s.state().getTotalIncomeFromStands(), 0);
+  EXPECT_TRUE(park.isSlotMarkerActive(3));
+  EXPECT_TRUE(park.getSlotMarker(3)->visible());
+}
+
+TEST(EnviroZELTest, TradeInKeepsTheSlotAndHoldsTheStandItself) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  park.attachStandFromPanel(1, 1);
+  auto traded = stockedStand(park, 2, 4);
+  const double money = s.state().getUserMoney();
+  park.onTradeInAStand(traded);
+  park.onSellStand(park.getStand(0), 750);  // the list changes between the two steps
+  park.onTradeInAStandConfirmed(4);
+  ASSERT_EQ(park.getNumberOfStand(), 1);
+  auto fresh = park.getStandOnSlot(4);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->getIdTypeStand(), 4);
+  EXPECT_TRUE(fresh->isAllGoodsStockEmptyOrAllSold());
+  EXPECT_EQ(s.state().getUserMoney(), money + 750);  // only the sale moved money
+  park.onTradeInAStandConfirmed(3);  // a second confirmation trades nothing
+  EXPECT_EQ(park.getStandOnSlot(4)->getIdTypeStand(), 4);
+}
+
+TEST(EnviroZELTest, StandsTextKeepsOrderAndDropsBadStands) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  stockedStand(park, 1, 3, 2, 7);
+  stockedStand(park, 4, 1, 5, 9);
+  const std::string text = park.getAllStandsOnSingleString();
+  ASSERT_NE(text.find(EnviroZEL::SPLITTER_SAVE), std::string::npos);
+  const std::string second = text.substr(text.find(EnviroZEL::SPLITTER_SAVE) + 11);
+  const int heads = static_cast<int>(Stand::arrayOfIdAvailableHeadSeller.size());
+
+  park.setAllStandsFromSingleString(std::string("inisplitter") + text + "inisplitter" + "garbage<<CUPCUP>>1" +
+                                    "inisplitter" + second);  // empty part, bad part, slot 1 twice
+  ASSERT_EQ(park.getNumberOfStand(), 2);
+  EXPECT_EQ(park.getStand(0)->getIdStandPositionInItsEnviro(), 3);
+  EXPECT_EQ(park.getStand(1)->getIdStandPositionInItsEnviro(), 1);
+  EXPECT_EQ(park.getStand(0)->getNumberOfGoodsStock(2), 7);
+  EXPECT_EQ(park.getStand(1)->getNumberOfGoodsStock(5), 9);
+  EXPECT_EQ(s.state().getNumberOfStand(), 2);
+  EXPECT_EQ(static_cast<int>(Stand::arrayOfIdAvailableHeadSeller.size()), heads);  // restored stands take no head
+  EXPECT_EQ(park.getAllStandsOnSingleString(), text);
+  park.setAllStandsFromSingleString("");
+  EXPECT_EQ(park.getNumberOfStand(), 0);
+  EXPECT_EQ(park.getAllStandsOnSingleString(), "");
+}
+
+TEST(EnviroZELTest, HiddenParkKeepsSellingQuietly) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  s.tick(1);
+  park.removeAllCustomers();
+  auto stand = stockedStand(park, 2, 3);
+  park.hide();
+  EXPECT_TRUE(park.isHidden());
+  EXPECT_FALSE(park.visible());
+  EXPECT_FALSE(park.isDepthSortRunning());
+  EXPECT_TRUE(park.isSpawnLoopRunning());
+  s.seconds(1);
+  visitorAt(park, 15);
+  s.seconds(1.2);
+  EXPECT_EQ(s.state().getTotalFishSold(), 1);
+  EXPECT_EQ(park.getNumberOfFlyingCoin(), 1);
+  park.show();
+  EXPECT_TRUE(park.isDepthSortRunning());
+}
+
+TEST(EnviroZELTest, RemovedParkAdmitsAndBooksNothingMore) {
+  ParkStage s;
+  ParkStage::catchEverything();
+  auto& park = s.openPark(0);
+  stockedStand(park, 1, 3);
+  s.seconds(3);
+  ASSERT_GT(park.getNumberOfCustomer(), 20);
+  int removes = 0;
+  park.addEventListener(EnviroZEL::EVENT_REMOVE, [&](rt::Event&) { ++removes; }, &removes);
+  park.remove();
+  EXPECT_EQ(removes, 1);
+  EXPECT_EQ(park.getNumberOfCustomer(), 0);
+  EXPECT_EQ(park.getNumberOfStand(), 0);
+  EXPECT_EQ(s.state().getNumberOfStand(), 0);
+  const int visitors = s.state().getTotalVisitor();
+  const double money = s.state().getUserMoney();
+  s.seconds(10);
+  EXPECT_EQ(s.state().getTotalVisitor(), visitors);
+  EXPECT_EQ(s.state().getUserMoney(), money);
+  EXPECT_EQ(EnviroZEL::getInstance().get(), &park);  // the record outlives the removal
+}
+
+TEST(EnviroZELTest, FishSoldByWaters) {
+  ParkStage s;
+  for (int f = 1; f <= 20; ++f) s.state().addTotalFishSoldEachType(f, 1);
+  EXPECT_EQ(EnviroZEL::getTotalFishSoldOnSelectedEnviro({2, 1}), 10);
+  EXPECT_EQ(EnviroZEL::getTotalFishSoldOnSelectedEnviro({3}), 5);
+}
