@@ -1,6 +1,7 @@
 // The tips pop-up: one frame per tip, each a cream panel with a ribbon
 // heading, a round picture badge, the tip's text and a green OK button
 // ("ok_btn"). The tips are rows of a table; each picture is a small painter.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,13 @@ namespace {
 using namespace art;
 namespace w = art::widgets;
 using Paint = void (*)(rt::Graphics&);
+
+// A fish drawn to a given width, whatever its species' own length.
+void fishFit(rt::Graphics& g, int id, int size, double width, double cx, double cy, bool faceRight = false,
+             double swim = 0) {
+  double scale = width / std::max(1.0, fishBox(id, size).width);
+  paintFish(g, id, size, FishPose{cx, cy, scale, faceRight, swim});
+}
 
 // All pictures are drawn around (0, 0) within a radius of about 50.
 void stall(rt::Graphics& g) {
@@ -33,13 +41,13 @@ void stall(rt::Graphics& g) {
                    -46.0 + i * 18.4, -20});
     g.endFill();
   }
-  paintFish(g, 1, FISH_SIZE_BABY, FishPose{-16, 10, 0.8});
-  paintFish(g, 4, FISH_SIZE_BABY, FishPose{16, 12, 0.8, true});
+  fishFit(g, 1, FISH_SIZE_NORMAL, 34, -17, 12);
+  fishFit(g, 4, FISH_SIZE_NORMAL, 34, 17, 12, true);
 }
 
 void crate(rt::Graphics& g) {
-  paintFish(g, 6, FISH_SIZE_BABY, FishPose{-10, -16, 1.0});
-  paintFish(g, 2, FISH_SIZE_BABY, FishPose{14, -20, 0.9, true});
+  fishFit(g, 6, FISH_SIZE_NORMAL, 46, -12, -16);
+  fishFit(g, 2, FISH_SIZE_NORMAL, 40, 16, -22, true);
   g.lineStyle(2.5, palette::WOOD_DARK);
   g.beginFill(palette::WOOD);
   g.drawRoundRect(-42, -8, 84, 46, 6);
@@ -125,7 +133,7 @@ void shopBag(rt::Graphics& g) {
   g.drawRoundRect(-34, -20, 68, 58, 10);
   g.endFill();
   g.noLine();
-  paintFish(g, 8, FISH_SIZE_BABY, FishPose{0, 10, 0.9});
+  fishFit(g, 8, FISH_SIZE_NORMAL, 46, 0, 10);
 }
 
 void scroll(rt::Graphics& g) {
@@ -164,7 +172,7 @@ void rodAndLake(rt::Graphics& g) {
   g.beginFill(palette::BUTTON_RED);
   g.drawCircle(22, 18, 5);
   g.endFill();
-  paintFish(g, 3, FISH_SIZE_BABY, FishPose{-8, 24, 0.9});
+  fishFit(g, 3, FISH_SIZE_NORMAL, 36, -10, 24);
 }
 
 void tapHand(rt::Graphics& g) {
@@ -219,7 +227,7 @@ void radar(rt::Graphics& g) {
   g.endFill();
 }
 
-void monster(rt::Graphics& g) { paintFish(g, 18, FISH_SIZE_NORMAL, FishPose{0, 0, 0.7, true, 0.4}); }
+void monster(rt::Graphics& g) { fishFit(g, 18, FISH_SIZE_MONSTER, 104, 0, 0, true, 0.4); }
 
 void villa(rt::Graphics& g) {
   g.noLine();
