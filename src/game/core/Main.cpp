@@ -570,13 +570,16 @@ void Main::Impl::runPlaceStep(const std::string& type) {
     main.attachFishingSceneAnimation(w.location, Main::ID_ACTION_THROW_BAIT);
     return;
   }
+  // A place whose screen cannot be made leaves the map as it is.
   if (type == KAVMap::GO_TO_EQUIPMENTSHOP) {
+    if (!main.creators.equipmentShop) return;
     hideMainMenu();
 #ifdef BV_HAS_EQUIPMENT_SHOP
     if (auto shop = main.getEquipmentShop(0)) shop->show();
     else main.attachEquipmentShop();
 #endif
   } else if (type == KAVMap::GO_TO_LIVEWELL) {
+    if (!main.creators.liveWellManager) return;
     hideMainMenu();
     main.attachLiveWellManager();
   } else if (type == KAVMap::GO_TO_MARKET) {
