@@ -11,12 +11,12 @@ FlappyFish::FlappyFish(double x, double y, int idFish, int size) : idTypeOfFish(
 }
 
 rt::Rect FlappyFish::getHitBox() const {
-  rt::Rect b = art::minigame::swimmingFishBox(idTypeOfFish, idSize);
+  rt::Rect b = art::minigame::swimmingFishBox(idTypeOfFish, getIdSize());
   return {x() + b.x, y() + b.y, b.width, b.height};
 }
 
 std::string FlappyFish::getHolderName() const {
-  return "ruvezuzivevad.flappyfish.FlappyFish" + std::to_string(idTypeOfFish) + "_" + std::to_string(idSize + 1);
+  return "ruvezuzivevad.flappyfish.FlappyFish" + std::to_string(idTypeOfFish) + "_" + std::to_string(getIdSize() + 1);
 }
 
 void FlappyFish::onAddedToStage() {

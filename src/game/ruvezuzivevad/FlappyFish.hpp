@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/GuardedNumber.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 class FlappyFish : public rt::MovieClip {
@@ -16,8 +17,8 @@ class FlappyFish : public rt::MovieClip {
 
   void setIdTypeOfFish(int id) { idTypeOfFish = id; }
   int getIdTypeOfFish() const { return idTypeOfFish; }
-  void setIdSize(int size) { idSize = size; }
-  int getIdSize() const { return idSize; }
+  void setIdSize(int size) { idSize.setValue(size); }
+  int getIdSize() const { return static_cast<int>(idSize.value()); }
   // The fish's drawn box in its parent's coordinates (the hooking test's area).
   rt::Rect getHitBox() const;
   std::shared_ptr<rt::MovieClip> getRuvezuZivevadMc() const { return ruvezuZivevad_mc; }
@@ -29,7 +30,7 @@ class FlappyFish : public rt::MovieClip {
  private:
   void onAddedToStage();
   int idTypeOfFish;
-  int idSize;
+  GuardedNumber idSize;
   std::shared_ptr<rt::MovieClip> ruvezuZivevad_mc;
   bool removed_ = false;
 };

@@ -46,6 +46,10 @@ class RuvezuZivevadManager : public rt::MovieClip {
 
   // Presses on the stage land here (tests may call it directly).
   void onStageClicked();
+  // Builds the next pair (and perhaps a fish behind it) while fewer than N are built.
+  void attachNewBarrier();
+  // The species of a water, each as often as its crowd point, in ascending FishId.
+  static std::vector<int> getSpeciesPool(int idEnviro);
 
   // The lists of pieces, each in order of creation.
   void attachFishOnScene(int idMessage);
@@ -112,7 +116,6 @@ class RuvezuZivevadManager : public rt::MovieClip {
   bool stepRunning();
   bool stepBarriers();
   void hookFish(const std::shared_ptr<FlappyFish>& fish);
-  void attachNewBarrier();
   void addFlappyFish();
   void drawNextPairGeometry();
   void updateMeter();
