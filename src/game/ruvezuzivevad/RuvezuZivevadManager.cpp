@@ -368,7 +368,8 @@ void RuvezuZivevadManager::reportEnd(int idFish, int idSize) {
 }
 
 void RuvezuZivevadManager::showTutorial() {
-  if (removed_) return;
+  // A minigame taken off the display has no trip left to pause.
+  if (removed_ || !stage()) return;
   auto bait = getBait();
   if (bait && bait->y() > 0) {
     gamePaused = true;
