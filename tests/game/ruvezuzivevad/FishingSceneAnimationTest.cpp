@@ -38,6 +38,15 @@ class FishingScreen : public FishingFixture {
     host.pointerDown(300, 300);
     host.pointerUp(300, 300);
   }
+  // The pose animation of the fisherman, and its inner clips `name` -> `name`.
+  std::shared_ptr<rt::MovieClip> pose() {
+    auto fisherman = screen->enviro_mc->getChild<rt::MovieClip>("fisherman_mc");
+    return fisherman->getChild<rt::MovieClip>("fisherman_mc");
+  }
+  std::shared_ptr<rt::MovieClip> inner(const char* name) {
+    auto holder = pose()->getChild<rt::MovieClip>(name);
+    return holder ? holder->getChild<rt::MovieClip>(name) : nullptr;
+  }
   std::shared_ptr<FSA> screen;
 };
 
@@ -89,9 +98,15 @@ TEST_F(FishingScreen, ThrowTimeline) {
   EXPECT_EQ(rec.at(60), (std::vector<std::string>{"drip", "removeAds"}));
   EXPECT_TRUE(child("clickThrow_txt")->visible());
   tick(20);
+  EXPECT_EQ(pose()->currentFrame(), 1) << "the throw pose waits for the press";
   press();
   double frozen = screen->fishingBarScale();
-  tick(29);
+  tick(5);
+  // The cast: the pose, the line and the bait's flight play together.
+  EXPECT_EQ(pose()->currentFrame(), 6);
+  EXPECT_EQ(inner("singleLine_mc")->currentFrame(), 6);
+  EXPECT_EQ(inner("bait_mc")->currentFrame(), 6);
+  tick(24);
   EXPECT_EQ(rec.count("quickMove"), 0);
   tick(1);
   EXPECT_EQ(rec.first("quickMove"), 110);
@@ -171,6 +186,8 @@ TEST_F(FishingScreen, FurtherPressesRepeatTheCastButOnlyTheFirstHandOverIsHeard)
 TEST_F(FishingScreen, PullWithAFishOpensTheSceneAtTwoSeconds) {
   open(1, FSA::ID_ACTION_PULL_BAIT, 5, 1);
   EXPECT_EQ(rec.count(BANNER), 0);
+  EXPECT_TRUE(pose()->isPlaying());
+  EXPECT_TRUE(inner("singleLine_mc")->isPlaying());
   EXPECT_EQ(rec.count("stopAllSounds"), 0) << "the minigame's music goes on";
   auto bar = screen->getChild<rt::Container>("fishingDistanceBar_mc")->getChildByName("fishingDistanceBar_mc");
   tick(15);
@@ -184,6 +201,7 @@ TEST_F(FishingScreen, PullWithAFishOpensTheSceneAtTwoSeconds) {
   auto scene = screen->getGotFishScene();
   EXPECT_EQ(screen->getChildIndex(scene.get()), screen->numChildren() - 1) << "above all of the screen";
   EXPECT_EQ(screen->idAction, FSA::ID_ACTION_THROW_BAIT);
+  EXPECT_EQ(screen->enviro_mc->getChild<rt::MovieClip>("fisherman_mc")->currentFrame(), 1) << "back in the throw pose";
   EXPECT_EQ(std::make_tuple(scene->idEnviro, scene->idFish, scene->idSizeOfTheFish), std::make_tuple(1, 5, 1));
   // Buttons slide in behind the scene; the scene covers them.
   tick(60);
