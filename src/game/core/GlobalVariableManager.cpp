@@ -4,6 +4,7 @@
 
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
+#include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGamePayload.hpp"
 #include "game/core/StringOperation.hpp"
 #include "game/database/DatabaseAchievement.hpp"
@@ -244,9 +245,174 @@ void GlobalVariableManager::resetAllData() {
   }
 }
 
-void GlobalVariableManager::saveGame() {
-  // Filled in with the saved game.
-  arrayOfSavedVariable.assign(NUMBER_OF_SAVED_VARIABLES, "");
+namespace {
+
+std::string wholeText(double v) { return StringOperation::getNumberText(std::trunc(v)); }
+
+// Reads a checked list entry into the live list: holders in place, by
+// position, and nothing left behind past the saved length.
+void readList(const std::shared_ptr<QVArray>& list, const std::string& text) {
+  if (!list) return;
+  list->updateContent(text);
+  auto saved = QVArrayText::parseStrict(text);
+  list->truncate(saved ? saved->length() : 0);
 }
 
-void GlobalVariableManager::loadGame() {}
+std::vector<int> plainNumbers(const std::string& text) {
+  std::vector<int> out;
+  if (auto list = QVArrayText::parseStrict(text))
+    for (int i = 0; i < list->length(); ++i) out.push_back(static_cast<int>(list->getNumber(i)));
+  return out;
+}
+
+}  // namespace
+
+void GlobalVariableManager::saveGame() {
+  auto& fish = DatabaseFish::getInstance();
+  auto& e = arrayOfSavedVariable;
+  e.assign(NUMBER_OF_SAVED_VARIABLES, "");
+
+  std::optional<int> origin = hooks.getMapOrigin ? hooks.getMapOrigin() : std::nullopt;
+  if (!hooks.getMapOrigin)
+    if (auto map = KAVMap::getInstance()) origin = map->getOrigin();
+  QVArray heads;
+  if (hooks.getHeadPool)
+    for (int h : hooks.getHeadPool()) heads.push(h);
+  std::string stands;
+  if (hooks.getAllStandsText) stands = hooks.getAllStandsText();
+  else if (auto park = EnviroZEL::getInstance()) stands = park->getAllStandsOnSingleString();
+  auto quests = QuestManager::getInstance();
+  auto achievements = AchievementManager::getInstance();
+  auto questDone = [&](int level, int index) {
+    if (hooks.isQuestCompleted) return hooks.isQuestCompleted(level, index);
+    return quests && quests->isQuestCompleted(level, index);
+  };
+  auto achievementDone = [&](int id) {
+    if (hooks.isAchievementCompleted) return hooks.isAchievementCompleted(id);
+    return achievements && achievements->isAchievementCompleted(id);
+  };
+  QVArray questFlags, achievementFlags;
+  for (int level = 1; level <= 12; ++level) {
+    auto flags = std::make_shared<QVArray>();
+    for (int i = 1; i <= DatabaseQuest::ARRAY_OF_NUMBER_OF_QUEST_IN_LEVEL[level - 1]; ++i)
+      flags->push(std::make_shared<GuardedNumber>(questDone(level, i) ? 1 : 0));
+    questFlags.push(flags);
+  }
+  for (int id = 1; id <= DatabaseAchievement::NUMBER_OF_ACHIEVEMENT; ++id)
+    achievementFlags.push(std::make_shared<GuardedNumber>(achievementDone(id) ? 1 : 0));
+  auto& breeding = BreedingManager::getInstance();
+  auto tips = hooks.getTutorialShown ? hooks.getTutorialShown() : nullptr;
+
+  e[0] = DatabaseEquipmentShop::getInstance().arrayOfUnlockedStatus->getContentOnString();
+  e[1] = fish.arrayOfNumberOfFishCatched->getContentOnString();
+  e[2] = fish.arrayOfNumberOfMonsterFishCatched->getContentOnString();
+  e[3] = wholeText(origin.value_or(getOriginOfExplorer()));
+  e[4] = wholeText(getUserMoney());
+  e[5] = heads.getContentOnString();
+  e[6] = wholeText(getDay());
+  e[7] = arrayOfTotalVisitorEachDay.list()->getContentOnString();
+  e[8] = arrayOfTotalItemSoldEachDay.list()->getContentOnString();
+  e[9] = arrayOfTotalExpenseEachDay.list()->getContentOnString();
+  e[10] = arrayOfTotalIncomeEachDay.list()->getContentOnString();
+  e[11] = arrayOfTotalFishCatchEachDay.list()->getContentOnString();
+  e[12] = wholeText(getTicketPrice());
+  e[13] = arrayOfOwnedFishAmount->getContentOnString();
+  e[14] = breeding.getFishTimerDataText();
+  e[15] = stands;
+  e[16] = breeding.getProgressDataText();
+  e[17] = wholeText(getIdRodUsed());
+  e[18] = wholeText(getIdBaitUsed());
+  e[19] = wholeText(getIdRadarUsed());
+  e[20] = questFlags.getContentOnString();
+  e[21] = wholeText(getCurrentLevelQuest());
+  e[22] = wholeText(getTotalIncomeFromStands());
+  e[23] = wholeText(getTotalIncomeFromTickets());
+  e[24] = wholeText(getTotalVisitor());
+  e[25] = wholeText(getTotalFishSold());
+  e[26] = wholeText(getSubdayCounter());
+  e[27] = wholeText(getTotalBreed());
+  e[28] = arrayOfTotalFishCatchUsingCertainBait->getContentOnString();
+  e[29] = arrayOfTotalFishCatchUsingCertainRod->getContentOnString();
+  e[30] = arrayOfTotalIncomeFromStandEachDay.list()->getContentOnString();
+  e[31] = arrayOfTotalIncomeFromTicketEachDay.list()->getContentOnString();
+  e[32] = arrayOfTotalFishSoldEachType->getContentOnString();
+  e[33] = arrayOfTotalMonsterFishCatchUsingCertainBait->getContentOnString();
+  e[34] = arrayOfTotalMonsterFishCatchUsingCertainRod->getContentOnString();
+  e[35] = achievementFlags.getContentOnString();
+  e[36] = "";  // the achievement engine's delayed list: nothing ever enters it
+  e[37] = tips ? tips->getContentOnString() : "";
+  e[38] = isHasConqueredTheVilla() ? "1" : "0";
+}
+
+bool GlobalVariableManager::loadGame() {
+  const auto& e = arrayOfSavedVariable;
+  if (!SavedGamePayload::checkEntries(e)) return false;
+  auto number = [&](int i) { return static_cast<double>(SavedGamePayload::readWholeNumber(e[i]).value_or(0)); };
+  auto& fish = DatabaseFish::getInstance();
+
+  readList(DatabaseEquipmentShop::getInstance().arrayOfUnlockedStatus, e[0]);
+  readList(fish.arrayOfNumberOfFishCatched, e[1]);
+  readList(fish.arrayOfNumberOfMonsterFishCatched, e[2]);
+  int place = static_cast<int>(number(3));
+  setOriginOfExplorer(place);
+  if (hooks.setMapOriginOnLoad) {
+    hooks.setMapOriginOnLoad(place);
+  } else if (auto map = KAVMap::getInstance()) {
+    map->setOrigin(place, false);
+    map->initKAVMap();
+  }
+  setUserMoney(number(4));
+  if (hooks.setHeadPool) hooks.setHeadPool(plainNumbers(e[5]));  // replaced whole: no stale tail
+  setDay(static_cast<int>(number(6)));
+  readList(arrayOfTotalVisitorEachDay.list(), e[7]);
+  readList(arrayOfTotalItemSoldEachDay.list(), e[8]);
+  readList(arrayOfTotalExpenseEachDay.list(), e[9]);
+  readList(arrayOfTotalIncomeEachDay.list(), e[10]);
+  readList(arrayOfTotalFishCatchEachDay.list(), e[11]);
+  setTicketPrice(static_cast<int>(number(12)));
+  readList(arrayOfOwnedFishAmount, e[13]);
+  BreedingManager::getInstance().restartBreeding(e[14], e[16]);
+  if (hooks.setAllStandsFromText) hooks.setAllStandsFromText(e[15]);
+  else if (auto park = EnviroZEL::getInstance()) park->setAllStandsFromSingleString(e[15]);
+  setIdRodUsed(static_cast<int>(number(17)));
+  setIdBaitUsed(static_cast<int>(number(18)));
+  setIdRadarUsed(static_cast<int>(number(19)));
+  if (auto levels = QVArrayText::parseStrict(e[20])) {
+    auto quests = QuestManager::getInstance();
+    for (int level = 1; level <= levels->length(); ++level) {
+      auto flags = levels->getQVArray(level - 1);
+      for (int i = 1; flags && i <= flags->length(); ++i) {
+        bool done = flags->getNumber(i - 1) == 1;
+        if (hooks.setQuestCompleted) hooks.setQuestCompleted(level, i, done);
+        else if (quests) quests->setIsQuestCompleted(level, i, done);
+      }
+    }
+  }
+  setCurrentLevelQuest(static_cast<int>(number(21)));
+  setTotalIncomeFromStands(number(22));
+  setTotalIncomeFromTickets(number(23));
+  setTotalVisitor(static_cast<int>(number(24)));
+  setTotalFishSold(static_cast<int>(number(25)));
+  setSubdayCounter(static_cast<int>(number(26)));
+  setTotalBreed(static_cast<int>(number(27)));
+  readList(arrayOfTotalFishCatchUsingCertainBait, e[28]);
+  readList(arrayOfTotalFishCatchUsingCertainRod, e[29]);
+  readList(arrayOfTotalIncomeFromStandEachDay.list(), e[30]);
+  readList(arrayOfTotalIncomeFromTicketEachDay.list(), e[31]);
+  readList(arrayOfTotalFishSoldEachType, e[32]);
+  readList(arrayOfTotalMonsterFishCatchUsingCertainBait, e[33]);
+  readList(arrayOfTotalMonsterFishCatchUsingCertainRod, e[34]);
+  if (auto flags = QVArrayText::parseStrict(e[35])) {
+    auto achievements = AchievementManager::getInstance();
+    for (int id = 1; id <= flags->length(); ++id) {
+      bool done = flags->getNumber(id - 1) == 1;
+      if (hooks.setAchievementCompleted) hooks.setAchievementCompleted(id, done);
+      else if (achievements) achievements->setIsAchievementCompleted(id, done);
+    }
+  }
+  // Entry 36 is always empty: nothing to apply.
+  if (auto tips = hooks.getTutorialShown ? hooks.getTutorialShown() : nullptr) readList(tips, e[37]);
+  else if (hooks.setTutorialShown) hooks.setTutorialShown(std::make_shared<QVArray>(QVArrayText::parseStrict(e[37]).value_or(QVArray{})));
+  setIsHasConqueredTheVilla(number(38) == 1);
+  return true;
+}

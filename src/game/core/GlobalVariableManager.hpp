@@ -160,9 +160,9 @@ class GlobalVariableManager {
 
   // Fills arrayOfSavedVariable (entries 0..38) from the live state.
   void saveGame();
-  // Applies arrayOfSavedVariable. The entries must have passed
-  // SavedGamePayload's check; SaveLoadManager never calls this otherwise.
-  void loadGame();
+  // Applies arrayOfSavedVariable when every entry passes SavedGamePayload's
+  // checks; otherwise changes nothing and gives false.
+  bool loadGame();
   std::vector<std::string> arrayOfSavedVariable;
 
   Hooks hooks;

@@ -43,14 +43,13 @@ bool SaveLoadManager::loadGame() {
   auto stored = store_->get(SAVED_FIELD);
   if (!stored) return false;
   auto payload = SavedGameEnvelope::open(*stored);
-  auto entries = payload ? SavedGamePayload::check(*payload) : std::nullopt;
-  if (!entries) {
+  auto entries = payload ? SavedGamePayload::split(*payload) : std::nullopt;
+  auto& state = GlobalVariableManager::getInstance();
+  if (entries) state.arrayOfSavedVariable = std::move(*entries);
+  if (!entries || !state.loadGame()) {
     setAside(*stored);
     return false;
   }
-  auto& state = GlobalVariableManager::getInstance();
-  state.arrayOfSavedVariable = std::move(*entries);
-  state.loadGame();
   gameInPlay_ = true;
   return true;
 }

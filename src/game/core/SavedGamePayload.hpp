@@ -20,6 +20,9 @@ class SavedGamePayload {
   static std::string join(const std::vector<std::string>& entries);
   // The entries when every check passes; nothing otherwise.
   static std::optional<std::vector<std::string>> check(std::string_view payload);
+  // The payload cut at every "@@@@" (nothing when there are more than 39 pieces).
+  static std::optional<std::vector<std::string>> split(std::string_view payload);
+  static bool checkEntries(const std::vector<std::string>& entries);
 
   // The park may check its own stands text (entry 15); unset accepts any
   // printable ASCII text.

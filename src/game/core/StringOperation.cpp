@@ -6,9 +6,10 @@
 #include <cmath>
 
 std::string StringOperation::getNumberText(double number) {
-  if (number == 0) return "0";  // also for -0
-  std::array<char, 32> buf{};
-  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), number);
+  if (number == 0 || !std::isfinite(number)) return "0";  // -0 too; no "inf" ever reaches a save
+  // Fixed notation: whole numbers come out as plain digits ("500000", not "5e+05").
+  std::array<char, 400> buf{};
+  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), number, std::chars_format::fixed);
   if (ec != std::errc()) return "0";
   return std::string(buf.data(), end);
 }
@@ -52,7 +53,7 @@ std::string StringOperation::getTextOfStringId(std::string_view stringId) {
     std::size_t end = stringId.find('_', start);
     if (end == std::string_view::npos) end = stringId.size();
     if (word >= 2) {
-      if (!out.empty() || word > 2) out.push_back(' ');
+      if (word > 2) out.push_back(' ');
       bool first = true;
       for (char c : stringId.substr(start, end - start)) {
         auto u = static_cast<unsigned char>(c);

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/store/LocalStore.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test gets a store folder of its own, through XDG_DATA_HOME as players have it.
+class LocalStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / ("bv-store-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base);
+    fs::create_directories(base);
+    oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", base.c_str(), 1);
+    dir = base / "brinmoor-vestral";
+  }
+  void TearDown() override {
+    setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(base);
+  }
+  std::vector<fs::path> filesInFolder() const {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fs::path base, dir;
+  std::string oldXdg;
+};
+
+TEST_F(LocalStoreTest, FieldsSurviveAFlushAndAReopen) {
+  auto s = rt::LocalStore::open("TarvickGames_x");
+  s->set("oosneoyz", "abc");
+  s->set("other", std::string("with\nnewline\0and nul", 20));
+  ASSERT_TRUE(s->flush());
+  auto t = rt::LocalStore::open("TarvickGames_x");
+  EXPECT_EQ(t->get("oosneoyz"), "abc");
+  EXPECT_EQ(t->get("other"), std::string("with\nnewline\0and nul", 20));
+  EXPECT_FALSE(t->get("missing"));
+  EXPECT_EQ(filesInFolder(), std::vector<fs::path>{"TarvickGames_x.store"});
+
+  ASSERT_TRUE(t->clear());
+  EXPECT_TRUE(rt::LocalStore::open("TarvickGames_x")->fields().empty());
+}
+
+TEST_F(LocalStoreTest, ALeftoverTempFileNeverReplacesAGoodStore) {
+  auto s = rt::LocalStore::open("game");
+  s->set("oosneoyz", "good");
+  ASSERT_TRUE(s->flush());
+  // A write cut off before its rename leaves a partial temp file behind.
+  std::ofstream(dir / "game.store.tmp") << "BVSTORE1\n8 3\noosneoyzba";
+  auto t = rt::LocalStore::open("game");
+  EXPECT_EQ(t->get("oosneoyz"), "good");
+  t->set("oosneoyz", "newer");
+  ASSERT_TRUE(t->flush());
+  EXPECT_EQ(rt::LocalStore::open("game")->get("oosneoyz"), "newer");
+  EXPECT_FALSE(fs::exists(dir / "game.store.tmp"));
+}
+
+TEST_F(LocalStoreTest, AnUnreadableFileIsMovedAsideAndKept) {
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  auto good = [&] {
+    auto s = rt::LocalStore::open("probe");
+    s->set("f", "value");
+    s->flush();
+    std::ifstream in(dir / "probe.store", std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(dir / "probe.store");
+    return all;
+  }();
+  std::string flipped = good;
+  flipped[good.find("value")] = 'V';
+  const Case cases[] = {{"garbage", "not a store at all"},
+                        {"truncated", good.substr(0, good.size() / 2)},
+                        {"flipped", flipped},
+                        {"empty", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "game.store", std::ios::binary) << c.content;
+    auto s = rt::LocalStore::open("game");
+    EXPECT_TRUE(s->fields().empty());
+    auto files = filesInFolder();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].string().rfind("game.store.unreadable-", 0), 0u) << files[0];
+    std::ifstream kept(dir / files[0], std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), c.content);
+  }
+}
+
+TEST_F(LocalStoreTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  auto s = rt::LocalStore::open("game");
+  s->set("oosneoyz", "good");
+  ASSERT_TRUE(s->flush());
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  s->set("oosneoyz", "lost");
+  EXPECT_FALSE(s->flush());
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(rt::LocalStore::open("game")->get("oosneoyz"), "good");
+}
+
+TEST_F(LocalStoreTest, NamesAndPathsStayInsideTheStoreFolder) {
+  auto s = rt::LocalStore::open("../../escape", "/../up/");
+  s->set("f", "v");
+  ASSERT_TRUE(s->flush());
+  EXPECT_FALSE(fs::exists(base / "escape.store"));
+  EXPECT_FALSE(fs::exists(base / "up"));
+  EXPECT_EQ(rt::LocalStore::open("../../escape", "/../up/")->get("f"), "v");
+}
+
+}  // namespace
