@@ -317,9 +317,9 @@ void GlobalVariableManager::saveGame() {
   e[11] = arrayOfTotalFishCatchEachDay.list()->getContentOnString();
   e[12] = wholeText(getTicketPrice());
   e[13] = arrayOfOwnedFishAmount->getContentOnString();
-  e[14] = breeding.getFishTimerDataText();
+  e[14] = breeding.arrayOfFishTimerData ? breeding.arrayOfFishTimerData->getContentOnString() : "";
   e[15] = stands;
-  e[16] = breeding.getProgressDataText();
+  e[16] = breeding.arrayOfProgressData ? breeding.arrayOfProgressData->getContentOnString() : "";
   e[17] = wholeText(getIdRodUsed());
   e[18] = wholeText(getIdBaitUsed());
   e[19] = wholeText(getIdRadarUsed());
