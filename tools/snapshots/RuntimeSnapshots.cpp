@@ -114,3 +114,33 @@ void gallery(rt::HeadlessHost& host) {
 }  // namespace
 
 SNAPSHOT("runtime_gallery", gallery);
+
+#include "runtime/services/Services.hpp"
+
+namespace {
+
+void houseAds(rt::HeadlessHost& host) {
+  auto sea = std::make_shared<rt::Shape>();
+  sea->graphics().beginLinearGradient({{0, 0x8fd3ff}, {1, 0x1d5fa8}}, 0, 0, 0, 480);
+  sea->graphics().drawRect(0, 0, 800, 480);
+  sea->graphics().endFill();
+  host.stage().addChild(sea);
+  rt::BannerAds::instance().showBanner();
+  rt::Interstitials::instance().start("snapshot", "");
+  rt::Interstitials::instance().showInterstitial();
+  host.tick();
+}
+
+void scoreList(rt::HeadlessHost& host) {
+  auto& board = rt::ScoreBoard::instance();
+  board.clear("snapshot-board");
+  for (int i = 0; i < 7; ++i) board.submit("snapshot-board", i % 2 ? "MARLOW" : "", 12000 - i * 1375);
+  auto view = board.makeListView("snapshot-board", 360, 400);
+  view->setPosition(220, 40);
+  host.stage().addChild(view);
+}
+
+}  // namespace
+
+SNAPSHOT("runtime_house_ads", houseAds);
+SNAPSHOT("runtime_score_list", scoreList);

@@ -11,7 +11,7 @@ HostCommand& HostCommand::instance() {
 void HostCommand::send(const std::string& name, const std::string& argument) {
   log_.push_back(name + ":" + argument);
   // The one command the desktop understands: the application asking to end.
-  if (name == "exit" || name == "quit" || name == "exitApplication") AppNotices::instance().exit();
+  if (name == "quit") AppNotices::instance().exit();
 }
 
 void requestMemoryCleanup() {}

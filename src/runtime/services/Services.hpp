@@ -60,7 +60,6 @@ class BannerAds {
 
  private:
   std::string bannerId_, interstitialId_;
-  bool shown_ = false;
   std::shared_ptr<DisplayObject> banner_;
 };
 
@@ -86,19 +85,21 @@ class Interstitials {
   std::string appId_, appSignature_;
   bool started_ = false;
   std::function<void(InterstitialOutcome)> listener_;
-  bool visible_ = false;
   std::shared_ptr<DisplayObject> overlay_;
 };
 
-// Local top-ten high-score board kept in the local store.
+// Local top-ten high-score board kept in the local store ("scoreboard"), one
+// field per board id. Names are cut to 24 plain characters.
 struct ScoreEntry {
   std::string name;
   double score;
 };
 class ScoreBoard {
  public:
+  static constexpr size_t SIZE = 10;
   static ScoreBoard& instance();
-  void submit(const std::string& boardId, const std::string& name, double score);
+  // False when the score did not make the board or could not be saved.
+  bool submit(const std::string& boardId, const std::string& name, double score);
   std::vector<ScoreEntry> top(const std::string& boardId) const;  // best first, at most 10
   // The board as a drawn list (title and up to ten rows) for a screen to show.
   std::shared_ptr<Sprite> makeListView(const std::string& boardId, double width, double height) const;

@@ -1,0 +1,119 @@
+// The desktop stand-ins for the phone's services.
+#include <gtest/gtest.h>
+
+#include "runtime/display/Sprite.hpp"
+#include "runtime/events/Event.hpp"
+#include "runtime/host/HeadlessHost.hpp"
+#include "runtime/services/AppNotices.hpp"
+#include "runtime/services/Services.hpp"
+#include "runtime/store/LocalStore.hpp"
+
+TEST(Links, OnlyPlainWebAddressesAreOpened) {
+  auto& links = rt::Links::instance();
+  links.setEnabled(false);
+  links.clear();
+  struct Case {
+    const char* url;
+    bool ok;
+  };
+  for (Case c : {Case{"https://example.org/games?ref=bv", true}, Case{"HTTP://example.org", true},
+                 Case{"ftp://example.org", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                 Case{"https://", false}, Case{"https:///path", false}, Case{"https://a.org/x y", false},
+                 Case{"https://a.org/\n--new-window", false}, Case{"-https://a.org", false}, Case{"", false}}) {
+    EXPECT_EQ(links.open(c.url), c.ok) << c.url;
+  }
+  EXPECT_EQ(links.opened(), (std::vector<std::string>{"https://example.org/games?ref=bv", "HTTP://example.org"}));
+}
+
+TEST(Analytics, RecordsViewsAndEventsLocally) {
+  auto& a = rt::Analytics::instance();
+  a.clear();
+  a.startTracker("UA-1");
+  a.trackPageview("Home");
+  a.trackEvent("click", "button", "play");
+  EXPECT_EQ(a.log(), (std::vector<std::string>{"view:Home", "event:click/button/play"}));
+  EXPECT_EQ(a.trackingId(), "UA-1");
+}
+
+TEST(Ads, BannerAndPageLieAboveTheGameAndThePageClosesByItsButton) {
+  rt::HeadlessHost host;
+  auto game = host.stage().addChild(std::make_shared<rt::Sprite>());
+  auto& banner = rt::BannerAds::instance();
+  banner.showBanner();
+  EXPECT_TRUE(banner.bannerVisible());
+  auto b = host.stage().getChildAt(host.stage().numChildren() - 1);
+  rt::Rect r = b->getBounds(nullptr);  // the outline reaches a pixel beyond the box
+  EXPECT_NEAR(r.x + r.width / 2, 400, 0.5);
+  EXPECT_NEAR(r.bottom(), 481, 0.5);
+  banner.hideBanner();
+  EXPECT_FALSE(banner.bannerVisible());
+
+  auto& pages = rt::Interstitials::instance();
+  std::vector<rt::InterstitialOutcome> outcomes;
+  pages.setListener([&](rt::InterstitialOutcome o) { outcomes.push_back(o); });
+  pages.start("app", "secret-signature");
+  pages.showInterstitial();
+  ASSERT_TRUE(pages.overlayVisible());
+  EXPECT_EQ(host.stage().targetAt(400, 240)->stage(), &host.stage());
+  EXPECT_NE(host.stage().targetAt(400, 240), game);  // the page takes the clicks
+  host.click(652, 88);  // its close button
+  EXPECT_FALSE(pages.overlayVisible());
+  pages.showMoreApps();
+  pages.closeOverlay();
+  EXPECT_EQ(outcomes, (std::vector<rt::InterstitialOutcome>{rt::InterstitialOutcome::InterstitialShown,
+                                                           rt::InterstitialOutcome::MoreAppsShown}));
+  pages.setListener(nullptr);
+}
+
+TEST(ScoreBoard, KeepsTheBestTenPerBoardInTheLocalStore) {
+  auto& board = rt::ScoreBoard::instance();
+  board.clear("test-board");
+  board.clear("other-board");
+  for (int i = 1; i <= 12; ++i) board.submit("test-board", "p" + std::to_string(i), i * 10);
+  EXPECT_FALSE(board.submit("test-board", "low", 5));
+  EXPECT_TRUE(board.submit("test-board", "tie", 120));  // after the earlier 120
+  board.submit("other-board", "x\tevil\nname that is much too long for the board", 1);
+  auto top = board.top("test-board");
+  ASSERT_EQ(top.size(), 10u);
+  EXPECT_EQ(top[0].name, "p12");
+  EXPECT_EQ(top[1].name, "tie");
+  EXPECT_EQ(top[9].score, 40);
+  auto other = board.top("other-board");
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].name, "xevilname that is much t");
+  // What a fresh start reads back from the store.
+  auto stored = rt::LocalStore::open("scoreboard")->get("test-board");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->substr(0, 4), "120\t");
+  auto view = board.makeListView("test-board", 300, 360);
+  EXPECT_GT(view->numChildren(), 20);
+}
+
+TEST(HostCommand, QuitEndsTheApplicationAndOtherCommandsOnlyLog) {
+  auto& notices = rt::AppNotices::instance();
+  notices.resetExit();
+  auto& host = rt::HostCommand::instance();
+  host.clear();
+  host.send("fullscreen", "true");
+  EXPECT_FALSE(notices.exitRequested());
+  host.send("quit", "true");
+  EXPECT_TRUE(notices.exitRequested());
+  EXPECT_EQ(host.log(), (std::vector<std::string>{"fullscreen:true", "quit:true"}));
+  notices.resetExit();
+}
+
+TEST(AppNotices, ExitRequestCanBeRefusedAndNoticesReachListeners) {
+  auto& notices = rt::AppNotices::instance();
+  std::vector<std::string> seen;
+  int owner = 0;
+  for (const char* type : {rt::Event::ACTIVATE, rt::Event::DEACTIVATE, rt::AppNotices::BACK_KEY})
+    notices.addEventListener(type, [&seen, type](rt::Event&) { seen.push_back(type); }, &owner);
+  notices.notifyDeactivate();
+  notices.notifyActivate();
+  notices.notifyBackKey();
+  EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "backKey"}));
+  EXPECT_TRUE(notices.requestExit());
+  notices.addEventListener(rt::Event::EXITING, [](rt::Event& e) { e.preventDefault(); }, &owner);
+  EXPECT_FALSE(notices.requestExit());
+  notices.removeEventListenersOf(&owner);
+}
