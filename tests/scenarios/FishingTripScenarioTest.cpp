@@ -4,6 +4,8 @@
 // and the place is ready for the next cast.
 #include <gtest/gtest.h>
 
+#include "runtime/services/Services.hpp"
+
 #include <algorithm>
 #include <memory>
 
@@ -135,6 +137,8 @@ TEST_F(FishingTrip, FromTheMapToALandedFishAndBackToThrowMode) {
   host.tick(1);
   EXPECT_EQ(pull->getNumberOfGotFishScene(), 0);
   EXPECT_EQ(main->getFishingSceneAnimation(), pull);
+  ASSERT_TRUE(rt::Interstitials::instance().overlayVisible()) << "the advert after the catch";
+  host.click(652, 88);  // its close button
   clickCentre(*pull->getChildByName("throwBait_btn"));
   host.tick(20);
   EXPECT_GT(pull->fishingBarScale(), 0) << "the bar swings again";
