@@ -95,14 +95,25 @@ std::shared_ptr<rt::MovieClip> makeMonsterBadge() {
 void paintScene(rt::MovieClip& mc) {
   mc.place(1, 1, "enviroContainer_mc", [] { return std::make_shared<rt::MovieClip>(); });
   mc.place(1, 1, "fishermanWithWish_mc", [] { return makeFishermanWithFish(); }, rt::Placement{300, 468});
+  // The name plate stays where the name will land.
+  mc.placeShape(1, 1, [](rt::Graphics& g) {
+    w::drawPanel(g, 560 - 170, 108, 340, 50, {palette::PANEL, palette::PANEL_EDGE, 25, 4, true});
+  });
   mc.place(1, 1, "youGotFish_txt", [] {
-    return w::makeShadowText("You got a fish!", w::titleStyle(44, palette::GOLD), 520);
-  }, rt::Placement{560, 66});
+    auto headline = std::make_shared<rt::Sprite>();
+    auto& g = headline->graphics();
+    g.lineStyle(4, palette::GOLD_DARK);
+    g.beginLinearGradient({{0, palette::BUTTON_RED}, {1, 0xB8321F}}, 0, -32, 0, 32);
+    g.drawPolygon({-215, -30, 215, -30, 198, 0, 215, 30, -215, 30, -198, 0});  // a ribbon with notched ends
+    g.endFill();
+    headline->addChild(w::makeShadowText("You got a fish!", w::titleStyle(36, palette::GOLD), 400, 0.6));
+    return headline;
+  }, rt::Placement{560, 62});
   mc.place(1, 1, "fishName_txt", [] {
-    auto name = w::makeText("", w::titleStyle(32, palette::TEXT_LIGHT), 0, 0, 380);
+    auto name = w::makeText("", w::titleStyle(30, palette::TEXT_DARK), 0, 0, 380);
     name->setAlign(rt::TextAlign::Center);
     return name;
-  }, rt::Placement{560 - 190, 112});  // the box is 380 wide, centred under the headline
+  }, rt::Placement{560 - 190, 115});  // the box is 380 wide, centred under the headline
   mc.place(1, 1, "monster_mc", [] { return makeMonsterBadge(); }, rt::Placement{590, 262});
   w::ButtonStyle back;
   back.width = 250;
