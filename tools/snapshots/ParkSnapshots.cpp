@@ -6,16 +6,28 @@
 
 #include "Snapshot.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/core/MathFunctions.hpp"
+#include "game/database/DatabaseFish.hpp"
 #include "game/market/Stand.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 
 namespace {
 
-std::shared_ptr<EnviroZEL> openPark(rt::HeadlessHost& host) {
+// A park at the busiest: every species caught (popularity 95) and a free ticket.
+std::shared_ptr<EnviroZEL> openPark(rt::HeadlessHost& host, int ticketPrice = 0) {
   MathFunctions::seed(3);
   Stand::resetHeadPool();
+  auto& state = GlobalVariableManager::getInstance();
+  state.resetAllData();
+  state.setUserMoney(12480);
+  state.setTicketPrice(ticketPrice);
+  auto& fish = DatabaseFish::getInstance();
+  for (int i = 0; i < 20; ++i) {
+    fish.arrayOfNumberOfFishCatched->set(i, 1);
+    fish.arrayOfNumberOfMonsterFishCatched->set(i, 1);
+  }
   auto park = std::make_shared<EnviroZEL>();
   host.stage().addChild(park);
   return park;
@@ -33,14 +45,14 @@ void stockAllStands(EnviroZEL& park) {
 }
 
 SNAPSHOT("park_empty", [](rt::HeadlessHost& host) {
-  openPark(host);
+  openPark(host, 2);
   host.tick(2);
 });
 
 SNAPSHOT("park_crowd", [](rt::HeadlessHost& host) {
   auto park = openPark(host);
   stockAllStands(*park);
-  host.seconds(40);
+  host.seconds(30);
   park->getStand(2)->showChoosenArrow_mc();
   host.tick(3);
 });

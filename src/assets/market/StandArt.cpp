@@ -154,24 +154,30 @@ RT_REGISTER_ART("market.Stand", [](rt::MovieClip& mc) {
 
 RT_REGISTER_ART("market.FlyingCoin", [](rt::MovieClip& mc) {
   mc.setTotalFrames(1);
+  // The coin spins by narrowing one drawing frame by frame, so its eight frames
+  // never draw a new picture.
   mc.place(1, 1, "coin_mc", [] {
     auto coin = std::make_shared<rt::MovieClip>();
     const int frames = 8;
     coin->setTotalFrames(frames);
+    coin->place(1, frames, "face_mc", [] {
+      auto face = std::make_shared<rt::Shape>();
+      auto& g = face->graphics();
+      g.lineStyle(1.5, 0xB8860B);
+      g.beginRadialGradient({{0, 0xFFF3A0}, {0.7, 0xFFD23F}, {1, 0xE0A800}}, -3, -3, 10);
+      g.drawCircle(0, 0, 9);
+      g.endFill();
+      g.noLine();
+      g.beginFill(0xFFF8C8, 0.9);
+      g.drawEllipse(-4, -5, 8, 10);
+      g.endFill();
+      return face;
+    });
+    rt::MovieClip* clip = coin.get();
     for (int f = 1; f <= frames; ++f) {
-      double w = std::abs(std::cos((f - 1) * std::numbers::pi / frames));
-      coin->placeShape(f, f, [w](rt::Graphics& g) {
-        double rx = std::max(1.5, 9 * w);
-        g.lineStyle(1.5, 0xB8860B);
-        g.beginRadialGradient({{0, 0xFFF3A0}, {0.7, 0xFFD23F}, {1, 0xE0A800}}, -rx * 0.3, -3, 10);
-        g.drawEllipse(-rx, -9, 2 * rx, 18);
-        g.endFill();
-        g.noLine();
-        if (w > 0.4) {
-          g.beginFill(0xFFF8C8, 0.9);
-          g.drawEllipse(-rx * 0.45, -5, rx * 0.9, 10);
-          g.endFill();
-        }
+      const double w = std::max(0.15, std::abs(std::cos((f - 1) * std::numbers::pi / frames)));
+      coin->addFrameScript(f, [clip, w] {
+        if (auto face = clip->getChild<rt::DisplayObject>("face_mc")) face->setScaleX(w);
       });
     }
     coin->gotoAndStop(1);
