@@ -4,8 +4,6 @@
 // and the place is ready for the next cast.
 #include <gtest/gtest.h>
 
-#include "runtime/services/Services.hpp"
-
 #include <algorithm>
 #include <memory>
 
@@ -23,6 +21,7 @@
 #include "game/ruvezuzivevad/RuvezuZivevadManager.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/host/HeadlessHost.hpp"
+#include "runtime/services/Services.hpp"
 
 namespace {
 

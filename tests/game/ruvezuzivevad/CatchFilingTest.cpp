@@ -12,6 +12,7 @@
 #include "game/quest/QuestManager.hpp"
 #include "game/ruvezuzivevad/FishingServices.hpp"
 #include "game/ruvezuzivevad/GotFishScene.hpp"
+#include "runtime/display/TextField.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 
 namespace {
@@ -110,6 +111,12 @@ TEST_F(CatchFiling, AMonsterCountsTwiceInTheTableButNotInTheStock) {
   EXPECT_EQ(find(achievements->reports, "ID_ACHIEVEMENT_CATCH_30_FISH_ON_OCEAN")->value, 1);
   EXPECT_EQ(count(achievements->reports, "ID_ACHIEVEMENT_CATCH_A_MONSTER_COELACANTH"), 1);
   EXPECT_EQ(services->savedCatchTotals, (std::vector<int>{0, 1}));
+}
+
+TEST_F(CatchFiling, TheNameShownIsTheTablesDisplayName) {
+  auto scene = std::make_shared<GotFishScene>(4, 4, 1);
+  host.stage().addChild(scene);
+  EXPECT_EQ(scene->getChild<rt::TextField>("fishName_txt")->text(), "Skipjack Tuna");
 }
 
 }  // namespace

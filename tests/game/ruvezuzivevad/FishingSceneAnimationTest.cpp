@@ -285,6 +285,13 @@ TEST_F(FishingScreen, MoreGamesAndSponsorAskForTheMoreAppsPageWithoutASound) {
   ASSERT_TRUE(clickCentre(*child("moreGames_btn")));
   EXPECT_EQ(rec.count(SPONSOR), 2);
   EXPECT_EQ(rec.count("drip"), 0);
+  // While the bar swings, the sponsor button also casts.
+  ASSERT_TRUE(clickCentre(*child("throwBait_btn")));
+  tick(10);
+  ASSERT_TRUE(clickCentre(*child("sponsor_btn")));
+  EXPECT_EQ(rec.count(SPONSOR), 3);
+  tick(60);
+  EXPECT_EQ(rec.count(PLAY), 1);
 }
 
 TEST_F(FishingScreen, TheHookShowsTheLandedFishHoweverTheScreenGoesOnStage) {
