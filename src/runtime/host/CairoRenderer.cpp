@@ -20,6 +20,8 @@ namespace {
 constexpr double MAX_CACHE_PIXELS = 2048.0 * 2048.0;
 // A cached picture nobody used for this many frames is let go.
 constexpr std::uint64_t KEEP_FRAMES = 90;
+// Past this much cached pixel memory, pictures not shown in the last frame go.
+constexpr std::size_t MAX_CACHE_BYTES = 192u << 20;
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
@@ -215,10 +217,13 @@ struct CairoRenderer::Impl {
   }
 
   void evict() {
+    std::size_t total = 0;
+    for (auto& [key, e] : cache) total += e.surface ? e.bytes : 0;
+    std::uint64_t keep = total > MAX_CACHE_BYTES ? 0 : KEEP_FRAMES;
     stats.cachedSurfaces = 0;
     stats.cachedBytes = 0;
     for (auto it = cache.begin(); it != cache.end();) {
-      if (it->second.lastUsed + KEEP_FRAMES < frame) {
+      if (it->second.lastUsed + keep < frame) {
         it = cache.erase(it);
         continue;
       }
