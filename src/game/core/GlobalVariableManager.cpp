@@ -12,7 +12,9 @@
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "game/mainmenu/KAVMap.hpp"
+#include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/market/Stand.hpp"
 #include "game/quest/QuestManager.hpp"
 
 namespace {
@@ -116,7 +118,16 @@ double GlobalVariableManager::getUserMoney() const { return userMoney_.value(); 
 
 void GlobalVariableManager::addUserMoney(double amount) {
   userMoney_.addValue(amount);
-  if (hooks.onUserMoneyAdded) hooks.onUserMoneyAdded();
+  if (hooks.onUserMoneyAdded) {
+    hooks.onUserMoneyAdded();
+  } else if (auto map = KAVMap::getInstance(); map && map->getNumberOfPopUp_PlayerStatus() > 0) {
+    if (auto status = map->getPopUp_PlayerStatus()) {
+      status->updateTotalIncomeFromStandsText();
+      status->updateTotalIncomeFromTicketText();
+      status->updateTotalIncomeText();
+      status->updateUserMoneyText();
+    }
+  }
 }
 
 void GlobalVariableManager::setIsHasConqueredTheVilla(bool owned) { hasConqueredTheVilla_.setValue(owned ? 1 : 0); }
@@ -276,8 +287,7 @@ void GlobalVariableManager::saveGame() {
   if (!hooks.getMapOrigin)
     if (auto map = KAVMap::getInstance()) origin = map->getOrigin();
   QVArray heads;
-  if (hooks.getHeadPool)
-    for (int h : hooks.getHeadPool()) heads.push(h);
+  for (int h : hooks.getHeadPool ? hooks.getHeadPool() : Stand::arrayOfIdAvailableHeadSeller) heads.push(h);
   std::string stands;
   if (hooks.getAllStandsText) stands = hooks.getAllStandsText();
   else if (auto park = EnviroZEL::getInstance()) stands = park->getAllStandsOnSingleString();
@@ -362,7 +372,9 @@ bool GlobalVariableManager::loadGame() {
     map->initKAVMap();
   }
   setUserMoney(number(4));
-  if (hooks.setHeadPool) hooks.setHeadPool(plainNumbers(e[5]));  // replaced whole: no stale tail
+  // Replaced whole, so no head of the pool in memory stays behind a shorter saved pool.
+  if (hooks.setHeadPool) hooks.setHeadPool(plainNumbers(e[5]));
+  else Stand::arrayOfIdAvailableHeadSeller = plainNumbers(e[5]);
   setDay(static_cast<int>(number(6)));
   readList(arrayOfTotalVisitorEachDay.list(), e[7]);
   readList(arrayOfTotalItemSoldEachDay.list(), e[8]);

@@ -5,6 +5,8 @@
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
+#include "game/core/Main.hpp"
+#include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -14,7 +16,7 @@ namespace {
 using F = DatabaseFish;
 constexpr int LAKE = F::ID_ENVIRONMENT_LIVING_LAKE, RIVER = F::ID_ENVIRONMENT_LIVING_RIVER,
               BEACH = F::ID_ENVIRONMENT_LIVING_BEACH, OCEAN = F::ID_ENVIRONMENT_LIVING_OCEAN;
-constexpr int ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL = 12;
+constexpr int ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL = PopUp_TipsAndTutorial::ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL;
 
 // name, conservation status, water, weight, breeding delay, offspring, popularity, description
 const DatabaseFish::Row ROWS[F::NUMBER_OF_FISH] = {
@@ -51,7 +53,7 @@ const DatabaseFish::Row ROWS[F::NUMBER_OF_FISH] = {
      "slow, warm rivers, where they grow far larger than in any bowl and root through the silt for plants and "
      "small animals."},
     {"Chlamydoselachus", 3, OCEAN, 2.5, 10, 1, 4,
-     "The frilled shark, an eel-like shark of the deep ocean with six frilly gill slits. Its mouth holds rows of "
+     "The frilled\u00A0shark, an eel-like shark of the deep ocean with six frilly gill slits. Its mouth holds rows of "
      "tiny three-pointed teeth that grip squid and fish. It is rarely seen alive, and its form has changed little "
      "over untold ages."},
     {"Brown Trout", 1, LAKE, 1, 10, 1, 4,
@@ -67,7 +69,7 @@ const DatabaseFish::Row ROWS[F::NUMBER_OF_FISH] = {
      "shining silver belly. Great shoals sweep close to the beaches in summer, chasing sand eels and fry through "
      "the surf."},
     {"Marlin", 1, BEACH, 1.6, 10, 1, 4,
-     "A powerful billfish with a long, spear-like upper jaw and a tall, sail-like fin on its back. It slashes "
+     "A powerful billfish with a long, spear-like upper\u00A0jaw and a tall, sail-like fin on its back. It slashes "
      "through shoals with its bill and is famous for its leaps and long runs, which can test the strongest tackle "
      "and the most patient angler."},
     {"Tilapia", 1, LAKE, 0.6, 10, 1, 4,
@@ -79,7 +81,7 @@ const DatabaseFish::Row ROWS[F::NUMBER_OF_FISH] = {
      "tail. It is an aggressive predator that ambushes small fish around fallen timber and hits a lure with "
      "startling force."},
     {"Pirarucu", 2, RIVER, 2, 10, 1, 4,
-     "One of the largest freshwater fish in the world, a giant of tropical rivers with thick scales edged in red "
+     "One of the largest freshwater fish in the\u00A0world, a giant of tropical rivers with thick scales edged in red "
      "toward the tail. It rises to gulp air at the surface every few minutes, which is often the only sign that it "
      "is there."},
     {"Puffer Fish", 1, RIVER, 0.75, 10, 1, 4,
@@ -207,9 +209,9 @@ void DatabaseFish::addFishFound(int fishId, int amount) {
   state.addTotalFishCatchUsingCertainRod(state.getIdRodUsed(), amount);
 
   if (reportQuest(DatabaseQuest::ID_QUEST_CATCH_A_FISH, getTotalNumberOfCatchedFish())) {
-    auto show = hooks.showTipIfNotShown;
-    rt::Tweener::delayedCall(1, [show] {
-      if (show) show(ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
+    rt::Tweener::delayedCall(1, [this] {
+      if (hooks.showTipIfNotShown) hooks.showTipIfNotShown(ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
+      else if (auto shell = Main::getInstance()) shell->attachPopUp_TipsAndTutorialIfHasNotBeenShown(ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
     }, this);
   }
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_7_FISH_FROM_AROWANA_RIVER, getTotalNumberOfCatchedFishInEnviro(RIVER));

@@ -1,4 +1,4 @@
-#include "GameStateFixture.hpp"
+#include "support/GameStateFixture.hpp"
 #include "game/database/DatabaseEquipmentShop.hpp"
 
 namespace {

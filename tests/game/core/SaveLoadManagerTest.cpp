@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "GameStateFixture.hpp"
+#include "support/GameStateFixture.hpp"
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGameEnvelope.hpp"
 #include "game/core/SavedGamePayload.hpp"
