@@ -56,10 +56,12 @@ std::optional<double> leadingNumber(std::string_view s) {
   return v;
 }
 
-// A value field that is exactly a number as write() makes it.
+// A value field that is exactly a number as write() makes it ("7", not "07" or "7.0").
 std::optional<double> exactNumber(std::string_view s) {
-  if (s.empty() || s[0] == '+' || numberPrefix(s) != s.size()) return std::nullopt;
-  return leadingNumber(s);
+  if (s.empty() || s.size() > 400 || numberPrefix(s) != s.size()) return std::nullopt;
+  auto n = leadingNumber(s);
+  if (!n || StringOperation::getNumberText(*n) != s) return std::nullopt;
+  return n;
 }
 
 void readInto(QVArray& list, std::string_view text, int depth) {

@@ -95,7 +95,7 @@ TEST(QVArrayText, AnUnsetElementIsSkippedSoItsNeighbourMovesUp) {
 
 TEST(QVArrayText, StrictReadingRefusesAnythingNotWrittenByTheGame) {
   for (const char* bad : {"0#0#1#NM_", "0#0#1#NM__1#0#1#NM", "1#0#1#NM", "0#1#1#NM", "0#0#1#NM#x", "0#0##NM",
-                          "0#0#1x#MD", "0#0#+1#NM", "0#0#2#BO", "0#0#1#XX", "0#0#!!#MA", "0#0#1",
+                          "0#0#1x#MD", "0#0#+1#NM", "0#0#07#NM", "0#0#1.50#NM", "0#0#1e3#MD", "0#0#-0#MD", "0#0#2#BO", "0#0#1#XX", "0#0#!!#MA", "0#0#1",
                           "0#0#MCMwIzEjTk0=#MA_1#0#MSMwIzEjTk0=#MA"})
     EXPECT_FALSE(QVArrayText::parseStrict(bad)) << bad;
   EXPECT_TRUE(QVArrayText::parseStrict(""));

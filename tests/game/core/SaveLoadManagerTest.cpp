@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "support/GameStateFixture.hpp"
 #include "game/core/QVArrayText.hpp"
@@ -301,6 +304,27 @@ TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {
       {"number entry as a list", join(with(6, "0#0#5#NM"))},
   };
   for (const auto& c : cases) expectRefused(wrapByHand(c.payload), c.what);
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzz seeds are saves written by a script of their own, outside the game.
+TEST(SavedGameSeeds, SavesWrittenOutsideTheGamePassTheChecks) {
+  const char* root = std::getenv("BV_SOURCE_DIR");
+  if (!root) GTEST_SKIP() << "BV_SOURCE_DIR not set";
+  int seen = 0;
+  for (auto& file : std::filesystem::directory_iterator(std::filesystem::path(root) / "tests/fuzz/save_loader")) {
+    std::ifstream in(file.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    bool stored = file.path().extension() == ".stored";
+    auto payload = stored ? SavedGameEnvelope::open(text) : std::optional<std::string>(text);
+    ASSERT_TRUE(payload) << file.path();
+    EXPECT_TRUE(SavedGamePayload::check(*payload)) << file.path();
+    ++seen;
+  }
+  EXPECT_GE(seen, 2);
 }
 
 }  // namespace
