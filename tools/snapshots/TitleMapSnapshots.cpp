@@ -34,6 +34,7 @@ SNAPSHOT("map_villa_side", [](rt::HeadlessHost& host) {
   host.tick(1);
 });
 
+#include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 #include "game/mainmenu/Scoreboard.hpp"
@@ -80,4 +81,18 @@ SNAPSHOT("popup_new_game_confirmation", [](rt::HeadlessHost& host) {
 SNAPSHOT("popup_high_scores", [](rt::HeadlessHost& host) {
   menuScene(host)->onClickHighScore_btn();
   host.tick(1);
+});
+
+namespace {
+// A saved game to continue, without touching the real store.
+struct WithSave : HubServices {
+  bool isSavedDataExist() override { return true; }
+};
+}  // namespace
+
+SNAPSHOT("popup_continue_or_new_game", [](rt::HeadlessHost& host) {
+  HubServices::use(std::make_shared<WithSave>());
+  menuScene(host)->onClickPlay_btn();
+  host.tick(45);
+  HubServices::use(nullptr);
 });

@@ -536,6 +536,8 @@ void paintKAVMap(rt::MovieClip& map) {
   map.place(1, 1, "villaName", [] { return label("DOVAVAD UZAVU", 24, p::TEXT_DARK, 400); },
             rt::Placement{1190 - 200, 92});
 
+  // The ship stays moored when its button hides (while the explorer is aboard).
+  map.placeShape(1, 1, drawShip);
   for (int place = 1; place <= 7; ++place) {
     const auto& a = PLACE_ART[place];
     map.place(1, 1, a.button, [&a] { return m::makeDrawnButton(a.draw, a.hit); });

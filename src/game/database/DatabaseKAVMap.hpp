@@ -31,5 +31,5 @@ class DatabaseKAVMap {
  private:
   DatabaseKAVMap();
   static bool valid(int place) { return place >= 1 && place <= NUMBER_OF_PLACES; }
-  std::array<GuardedNumber, NUMBER_OF_PLACES + 1> open_{};  // 1 open, 0 closed
+  std::array<GuardedNumber, NUMBER_OF_PLACES + 1> open_;  // 1 open, 0 closed
 };
