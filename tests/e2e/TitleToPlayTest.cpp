@@ -58,7 +58,9 @@ TEST(EndToEnd, PlayThenNewGameShowsTheMapOrTheMarket) {
   bool inGame = game.waitForStage(10, [&](const e2e::Image& img) {
     bestMap = std::max(bestMap, likeness(img, mapPicture));
     bestMarket = std::max(bestMarket, likeness(img, marketPicture));
-    return bestMap > 0.6 || bestMarket > 0.6;
+    // The title matches either in under a tenth of its pixels; the welcome tip
+    // that opens over the market darkens part of it, hence the low bar.
+    return bestMap > 0.35 || bestMarket > 0.35;
   }, &last);
   EXPECT_TRUE(inGame) << "neither the map nor the market showed (likeness " << bestMap << " and " << bestMarket
                       << "); last stage picture " << last.width << "x" << last.height << "\n" << game.logText();
