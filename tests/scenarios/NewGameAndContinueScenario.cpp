@@ -1,0 +1,181 @@
+// From the title into play through the real shell, menu, map, park and saved
+// game: a new game with and without a saved game, continue, and what a new
+// game puts back (the places closed again, the explorer at the market, day 1).
+#include <gtest/gtest.h>
+
+#include "game/core/DayInfo.hpp"
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/Main.hpp"
+#include "game/core/PopUp_TipsAndTutorial.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
+#include "game/mainmenu/KAVMap.hpp"
+#include "game/mainmenu/MainMenuManager.hpp"
+#include "game/market/EnviroZEL.hpp"
+#include "runtime/display/SimpleButton.hpp"
+#include "runtime/host/HeadlessHost.hpp"
+
+namespace {
+
+class NewGameAndContinueScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DatabaseKAVMap::resetInstance();
+    SaveLoadManager::getInstance().clearAllSavedData();
+    SaveLoadManager::getInstance().setIsGameInPlay(false);
+    boot();
+  }
+  void TearDown() override {
+    if (main) host.stage().removeChild(main.get());
+  }
+
+  // A fresh start of the game: loading, splash, then the title.
+  void boot() {
+    if (main) host.stage().removeChild(main.get());
+    main = std::make_shared<Main>();
+    host.stage().addChild(main);
+    host.seconds(5);
+    menu = main->getMainMenuManager();
+    ASSERT_TRUE(menu);
+    map = menu->getKAVMap();
+  }
+  void click(rt::Container& in, const std::string& name) {
+    auto b = in.find<rt::SimpleButton>(name);
+    ASSERT_TRUE(b) << name;
+    ASSERT_TRUE(b->visible()) << name;
+    ASSERT_TRUE(host.clickObject(*b)) << name;
+  }
+  // Play, and the choice pop-up slid in.
+  std::shared_ptr<PopUp_NewGameLoadGame> play() {
+    click(*menu, "play_btn");
+    host.seconds(1);
+    return menu->getPopUp_NewGameLoadGame();
+  }
+  // Through the slide, the wipe and the welcome tip, into the market.
+  void settleInTheMarket() { host.seconds(2.5); }
+  void backToTheMap() {
+    auto park = main->getEnviroZEL();
+    ASSERT_TRUE(park);
+    main->remove_PopUp_TipsAndTutorial();  // the welcome tip
+    click(*park, "close_btn");
+    host.seconds(1);
+    main->remove_PopUp_TipsAndTutorial();  // the island tip that greets the first return
+    host.seconds(0.6);
+  }
+  void walkTo(int place) {
+    ASSERT_TRUE(host.clickObject(*map->getPlaceButton(place)));
+    ASSERT_TRUE(map->isThePlayerWalking());
+    for (int i = 0; i < 2000 && map->isThePlayerWalking(); ++i) host.tick();
+    host.seconds(0.5);  // the wipe opens the place
+  }
+  double dialRotation() const { return DayInfo::getInstance()->circularLoader_mc->halfCircular1_mc->rotation(); }
+
+  rt::HeadlessHost host;
+  std::shared_ptr<Main> main;
+  std::shared_ptr<MainMenuManager> menu;
+  KAVMap* map = nullptr;
+  GlobalVariableManager& state = GlobalVariableManager::getInstance();
+  SaveLoadManager& saves = SaveLoadManager::getInstance();
+};
+
+TEST_F(NewGameAndContinueScenario, NewGameWithoutASaveGoesToTheMarketOnDayOne) {
+  ASSERT_FALSE(saves.isSavedDataExist());
+  auto choice = play();
+  ASSERT_TRUE(choice);
+  EXPECT_FALSE(choice->find<rt::SimpleButton>("continue_btn")->visible());
+  click(*choice, "newGame_btn");
+  EXPECT_EQ(DayInfo::getInstance()->day_txt->text(), "DAY 1");
+  EXPECT_NEAR(dialRotation(), 360 * 0.001 - 180, 1e-9) << "the dial at one thousandth";
+  EXPECT_EQ(main->getNumberOfEnviroZEL(), 0) << "the park of an earlier game is gone";
+  host.seconds(1.3);
+  EXPECT_NEAR(menu->y(), -480, 1e-9);
+  EXPECT_FALSE(menu->visible()) << "the wipe hid the menu and opened the market";
+  ASSERT_EQ(main->getNumberOfEnviroZEL(), 1);
+  EXPECT_TRUE(main->getEnviroZEL()->visible());
+  EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the first lake-fish stand";
+  EXPECT_TRUE(saves.isSavedDataExist()) << "placing the first stand saved the game";
+  EXPECT_EQ(map->getOrigin(), KAVMap::PLACE_MARKET);
+  host.seconds(1);
+  ASSERT_EQ(main->getNumberOfPopUp_TipsAndTutorial(), 1);
+  EXPECT_EQ(main->getPopUp_TipsAndTutorial()->getIdTutorial(), PopUp_TipsAndTutorial::ID_TUTORIAL_FIRST_WELCOME_TO_MARKET);
+}
+
+TEST_F(NewGameAndContinueScenario, NewGameOverASaveAsksAndNoKeepsIt) {
+  click(*play(), "newGame_btn");
+  settleInTheMarket();
+  state.addUserMoney(750);
+  ASSERT_TRUE(saves.saveGame());
+  boot();
+  auto choice = play();
+  EXPECT_TRUE(choice->find<rt::SimpleButton>("continue_btn")->visible());
+  click(*choice, "newGame_btn");
+  ASSERT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 1);
+  click(*choice->getPopUp_NewGameConfirmation(), "no_btn");
+  EXPECT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 0);
+  EXPECT_TRUE(saves.isSavedDataExist());
+  // Yes: the old game is erased and a fresh one starts with no money.
+  click(*choice, "newGame_btn");
+  click(*choice->getPopUp_NewGameConfirmation(), "yes_btn");
+  EXPECT_FALSE(saves.isSavedDataExist()) << "erased before anything else";
+  EXPECT_EQ(state.getUserMoney(), 0);
+  settleInTheMarket();
+  EXPECT_TRUE(saves.isSavedDataExist());
+}
+
+TEST_F(NewGameAndContinueScenario, ContinueResumesTheSavedGameOnTheMap) {
+  click(*play(), "newGame_btn");
+  settleInTheMarket();
+  backToTheMap();
+  walkTo(KAVMap::PLACE_LAKE);  // saves with the explorer at the lake
+  state.addUserMoney(1234);
+  state.setSubdayCounter(999);
+  ASSERT_TRUE(saves.saveGame());
+  const int day = state.getDay();
+  boot();
+  EXPECT_EQ(state.getUserMoney(), 0) << "start-up reset";
+  click(*play(), "continue_btn");
+  EXPECT_EQ(state.getUserMoney(), 1234);
+  EXPECT_EQ(map->getOrigin(), KAVMap::PLACE_LAKE);
+  EXPECT_TRUE(map->getExplorer(KAVMap::PLACE_LAKE)->visible());
+  EXPECT_EQ(state.getDay(), day + 1) << "a saved tick count of 999 ends that day at once";
+  EXPECT_EQ(DayInfo::getInstance()->day_txt->text(), "DAY " + std::to_string(day + 1));
+  ASSERT_EQ(main->getNumberOfEnviroZEL(), 1);
+  EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the saved stand came back";
+  host.seconds(1.5);
+  EXPECT_NEAR(menu->y(), -480, 1e-9);
+  EXPECT_TRUE(menu->visible()) << "continue stays on the map";
+}
+
+TEST_F(NewGameAndContinueScenario, NewGameClosesPlacesAndPutsTheExplorerAtTheMarket) {
+  click(*play(), "newGame_btn");
+  settleInTheMarket();
+  backToTheMap();
+  state.setCurrentLevelQuest(10);
+  map->updateAppearance();
+  for (int place : {KAVMap::PLACE_RIVER, KAVMap::PLACE_BEACH, KAVMap::PLACE_SHIP})
+    ASSERT_TRUE(DatabaseKAVMap::getInstance().isPlaceUnlocked(place));
+  walkTo(KAVMap::PLACE_SHIP);
+  EXPECT_EQ(map->getOrigin(), KAVMap::PLACE_SHIP);
+  boot();
+  click(*play(), "continue_btn");
+  host.seconds(1.5);
+  EXPECT_EQ(map->getOrigin(), KAVMap::PLACE_SHIP);
+  // Back to the title and a new game over the continued one.
+  click(*map, "close_btn");
+  host.seconds(1.5);
+  auto choice = play();
+  click(*choice, "newGame_btn");
+  click(*choice->getPopUp_NewGameConfirmation(), "yes_btn");
+  for (int place : {KAVMap::PLACE_RIVER, KAVMap::PLACE_BEACH, KAVMap::PLACE_SHIP}) {
+    EXPECT_FALSE(DatabaseKAVMap::getInstance().isPlaceUnlocked(place)) << place;
+    EXPECT_TRUE(map->getLockCover(place)->visible()) << place;
+  }
+  EXPECT_FALSE(map->getLockCover(KAVMap::PLACE_LAKE)->visible());
+  EXPECT_EQ(map->getOrigin(), KAVMap::PLACE_MARKET);
+  EXPECT_TRUE(map->getExplorer(KAVMap::PLACE_MARKET)->visible());
+  EXPECT_FALSE(map->getExplorer(KAVMap::PLACE_SHIP)->visible());
+  EXPECT_TRUE(map->getPlaceButton(KAVMap::PLACE_SHIP)->visible());
+  EXPECT_EQ(state.getCurrentLevelQuest(), 1);
+}
+
+}  // namespace
