@@ -1,11 +1,15 @@
-// Snapshots of the catch minigame's drawings: every species at three sizes, the
-// barriers of each water, and the kelp layers.
+// Snapshots of the catch minigame: a trip at each water, every species at three
+// sizes, and the barriers and baits of each water.
 #include <string>
 
 #include "Snapshot.hpp"
 #include "assets/common/FishPainter.hpp"
 #include "assets/ruvezuzivevad/BaitPainter.hpp"
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/MathFunctions.hpp"
+#include "game/ruvezuzivevad/RuvezuZivevadManager.hpp"
 #include "runtime/art/ClassRegistry.hpp"
+#include "support/MinigamePlayer.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/TextField.hpp"
 
@@ -72,5 +76,31 @@ SNAPSHOT("minigame_barriers", [](rt::HeadlessHost& host) {
   stage.addChild(baits);
   host.tick(1);
 });
+
+}  // namespace
+
+namespace {
+
+// A trip at each water, mid-way: the scripted player steers until a few pairs
+// and a fish are on screen.
+void midTrip(rt::HeadlessHost& host, int env, unsigned seed, int frames) {
+  MathFunctions::seed(seed);
+  GlobalVariableManager::getInstance().resetAllData();
+  GlobalVariableManager::getInstance().setIdRadarUsed(env == 4 ? 3 : env - 1);
+  GlobalVariableManager::getInstance().setIdRodUsed(4);
+  auto game = std::make_shared<RuvezuZivevadManager>(env, 1);
+  host.stage().addChild(game);
+  while (game->getBait() && game->getBait()->y() <= 0) host.tick();
+  host.click(400, 240);
+  for (int i = 0; i < frames && !game->hasReported(); ++i) {
+    if (minigame_player::wantsTap(*game)) host.click(400, 240);
+    host.tick();
+  }
+}
+
+SNAPSHOT("minigame_lake", [](rt::HeadlessHost& host) { midTrip(host, 1, 3, 330); });
+SNAPSHOT("minigame_river", [](rt::HeadlessHost& host) { midTrip(host, 2, 3, 300); });
+SNAPSHOT("minigame_beach", [](rt::HeadlessHost& host) { midTrip(host, 3, 3, 280); });
+SNAPSHOT("minigame_ocean", [](rt::HeadlessHost& host) { midTrip(host, 4, 3, 300); });
 
 }  // namespace

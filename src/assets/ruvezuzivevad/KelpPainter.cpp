@@ -142,8 +142,17 @@ void seaFloor(rt::Graphics& g, const WaterLook& w, double top, std::uint32_t c, 
   g.endFill();
 }
 
-void scrollingLayer(rt::Graphics& g, const WaterLook& w, bool front, int env) {
+// The middle layer is further off: its colours sink into the water's own.
+WaterLook hazy(const WaterLook& w) {
+  WaterLook h = w;
+  for (std::uint32_t* c : {&h.plant, &h.plantShade, &h.plantLight, &h.accent, &h.floor, &h.floorShade})
+    *c = mixColour(*c, w.deep, 0.4);
+  return h;
+}
+
+void scrollingLayer(rt::Graphics& g, const WaterLook& near, bool front, int env) {
   Scatter r{static_cast<unsigned>(env * 7919 + (front ? 31 : 17))};
+  const WaterLook w = front ? near : hazy(near);
   const double period = minigame::BACKGROUND_PERIOD, width = minigame::BACKGROUND_WIDTH;
   double floorTop = front ? H - 34 : H - 70;
   if (!front) {
@@ -152,7 +161,8 @@ void scrollingLayer(rt::Graphics& g, const WaterLook& w, bool front, int env) {
   } else {
     seaFloor(g, w, floorTop, w.floor, r);
   }
-  const int count = front ? 14 : 18;
+  // Kelp stands taller and wider than the other plants, so fewer of it.
+  const int count = w.plantKind == Plant::Kelp ? (front ? 7 : 10) : (front ? 14 : 18);
   for (int i = 0; i < count; ++i) {
     double x = (i + r.next() * 0.8) * period / count;
     double height = front ? 70 + r.next() * 90 : 140 + r.next() * 160;

@@ -19,14 +19,10 @@ namespace pal = art::palette;
 // The meter: a bar whose origin is its right end, shrinking towards it.
 constexpr double METER_RIGHT = 236, METER_Y = 24, METER_WIDTH = 180;
 
-std::shared_ptr<rt::DisplayObject> layerHolder(const char* layerClass, bool withWater) {
+// A background part holding one kelp layer. The still part's water is the rear
+// layer's own drawing (it knows the trip's water), so it draws none beneath.
+std::shared_ptr<rt::DisplayObject> layerHolder(const char* layerClass) {
   auto holder = std::make_shared<rt::Sprite>();
-  if (withWater) {
-    auto& g = holder->graphics();
-    g.beginLinearGradient({{0, pal::WATER_LIGHT}, {1, pal::WATER_DEEP}}, 0, 0, 0, 480);
-    g.drawRect(0, 0, 800, 480);
-    g.endFill();
-  }
   if (auto layer = rt::ClassRegistry::instance().create(layerClass)) holder->addChild(layer);
   holder->setMouseChildren(false);
   return holder;
@@ -143,9 +139,9 @@ std::shared_ptr<rt::DisplayObject> iconClip(int frames, std::function<void(rt::G
 }
 
 void paintManager(rt::MovieClip& mc) {
-  mc.place(1, 1, "backgroundBlue_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundRear", true); });
-  mc.place(1, 1, "background3_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundMiddle", false); });
-  mc.place(1, 1, "background2_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundFront", false); });
+  mc.place(1, 1, "backgroundBlue_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundRear"); });
+  mc.place(1, 1, "background3_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundMiddle"); });
+  mc.place(1, 1, "background2_mc", [] { return layerHolder("ruvezuzivevad.KelpBackgroundFront"); });
   mc.placeShape(1, 1, [](rt::Graphics& g) {  // the surface glinting at the top edge
     g.beginLinearGradient({{0, 0xFFFFFF, 0.45}, {1, 0xFFFFFF, 0}}, 0, 0, 0, 14);
     g.drawRect(0, 0, 800, 14);

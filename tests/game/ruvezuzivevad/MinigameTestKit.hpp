@@ -1,6 +1,6 @@
 #pragma once
-// A stage with one catch minigame on it, its end reports written down, and a
-// scripted player that steers the bait through the tunnels (and towards a fish).
+// A stage with one catch minigame on it, its end reports written down, and the
+// scripted player at the controls when a test wants it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RecordingSound.hpp"
+#include "support/MinigamePlayer.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
 #include "game/core/MathFunctions.hpp"
@@ -88,48 +89,9 @@ class MinigameKit : public ::testing::Test {
   // Holds the bait where it is for the next frame.
   void hold() { bait()->speed = -bait()->getWeight(); }
 
-  // One frame of the scripted player: aims at the fish that comes first if one
-  // comes before the next pair, otherwise at the tunnel, and taps when the bait
-  // would sink below the level it wants.
+  // One frame of the scripted player.
   void playFrame() {
-    auto b = bait();
-    if (!b || game->hasReported()) return tick();
-    double w = b->getDrawnWidth();
-    double rise = 0;
-    for (double v = b->floatSpeed + b->getWeight(); v < 0; v += b->getWeight()) {
-      rise -= v;
-      if (b->getWeight() <= 0) break;
-    }
-    double top = 10.0 * game->getUpperLength(), bottom = top + 150;
-    double nextPairX = 1e9;
-    for (int i = 0; i < game->getNumberOfBarrier(); ++i) {
-      auto bar = game->getBarrier(i);
-      if (bar->x() > 52 && bar->x() < nextPairX) {
-        nextPairX = bar->x();
-        if (bar->isUpperBarrier()) top = bar->y() + 440;
-        else bottom = bar->y();
-      }
-    }
-    if (nextPairX < 1e9) {
-      // The pair in view: its two barriers share an x.
-      for (int i = 0; i < game->getNumberOfBarrier(); ++i) {
-        auto bar = game->getBarrier(i);
-        if (bar->x() != nextPairX) continue;
-        if (bar->isUpperBarrier()) top = bar->y() + 440;
-        else bottom = bar->y();
-      }
-    }
-    double level = std::min(top + w / 2 + rise + 4, bottom - 12);
-    if (b->isAvailable()) {
-      for (int i = 0; i < game->getNumberOfFlappyFish(); ++i) {
-        auto f = game->getFlappyFish(i);
-        if (f->x() > 60 && f->x() < nextPairX && (nextPairX - f->x() > 60 || nextPairX > 400)) {
-          level = std::clamp(f->y() + 10, 40.0, 470.0);
-          break;
-        }
-      }
-    }
-    if (b->y() + b->speed + b->getWeight() > level) tap();
+    if (minigame_player::wantsTap(*game)) tap();
     tick();
   }
 
