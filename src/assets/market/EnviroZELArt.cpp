@@ -264,6 +264,13 @@ std::shared_ptr<rt::Sprite> gateFace(bool over) {
   g.drawRoundRect(660, 402, 36, 20, 4);
   g.endFill();
   g.noLine();
+  // The park's name along the sign.
+  auto name = art::widgets::makeText("VidaDuriv", art::widgets::labelStyle(12, 0x5A3418), 0, 0, 72, 18);
+  name->setBold(true);
+  name->setAlign(rt::TextAlign::Center);
+  name->setRotation(-28);
+  name->setPosition(716, 304);
+  face->addChild(name);
   return face;
 }
 
