@@ -8,6 +8,7 @@
 #include "game/database/DatabaseCustomerPathNodes.hpp"
 #include "game/market/FlyingCoin.hpp"
 #include "game/market/NPCZEL.hpp"
+#include "runtime/display/TextField.hpp"
 
 namespace {
 const DatabaseCustomerPathNodes& paths() { return DatabaseCustomerPathNodes::getInstance(); }
@@ -379,4 +380,35 @@ TEST(EnviroZELTest, FishSoldByWaters) {
   for (int f = 1; f <= 20; ++f) s.state().addTotalFishSoldEachType(f, 1);
   EXPECT_EQ(EnviroZEL::getTotalFishSoldOnSelectedEnviro({2, 1}), 10);
   EXPECT_EQ(EnviroZEL::getTotalFishSoldOnSelectedEnviro({3}), 5);
+}
+
+TEST(EnviroZELTest, CloseLeavesBeforeHidingAndStandClickMovesTheArrow) {
+  ParkStage s;
+  auto& park = s.openPark(10);
+  park.attachStandFromPanel(1, 1);
+  park.attachStandFromPanel(2, 2);
+  park.getStand(0)->dispatchEvent(rt::Event("click", true));
+  EXPECT_TRUE(park.getStand(0)->isChoosenArrowShown());
+  park.getStand(1)->dispatchEvent(rt::Event("click", true));
+  EXPECT_FALSE(park.getStand(0)->isChoosenArrowShown());
+  EXPECT_TRUE(park.getStand(1)->isChoosenArrowShown());
+
+  bool hiddenWhenHeard = true;
+  park.addEventListener(EnviroZEL::SHOW_MAIN_MENU, [&](rt::Event&) { hiddenWhenHeard = park.isHidden(); }, &s);
+  park.find<rt::DisplayObject>("close_btn")->dispatchEvent(rt::Event("click", true));
+  EXPECT_FALSE(hiddenWhenHeard);
+  EXPECT_TRUE(park.isHidden());
+  EXPECT_FALSE(park.isDepthSortRunning());
+}
+
+TEST(EnviroZELTest, GetInstanceRefreshesTheTicketText) {
+  ParkStage s;
+  EXPECT_EQ(EnviroZEL::getInstance(), nullptr);
+  auto& park = s.openPark(3);
+  auto text = park.find<rt::TextField>("ticketPrice_txt");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), "3");
+  s.state().setTicketPrice(7);
+  EXPECT_EQ(EnviroZEL::getInstance().get(), &park);
+  EXPECT_EQ(text->text(), "7");
 }
