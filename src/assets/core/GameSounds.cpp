@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <numbers>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -32,13 +34,24 @@ struct Partial {
 void voice(Mix& m, const std::vector<Partial>& partials, double hz, double start, double length, double amp,
            double attack = 0.004) {
   size_t from = static_cast<size_t>(start * SR), n = static_cast<size_t>(length * SR);
+  // Each partial is a decaying phasor turned by one fixed step a sample: the
+  // same curve as exp and sin per sample, at a fraction of the cost.
+  std::vector<std::complex<double>> z, step;
+  for (auto& p : partials) {
+    if (hz * p.ratio >= SR / 2) continue;  // above what the rate can carry
+    z.emplace_back(p.amp, 0);
+    step.push_back(std::exp(std::complex<double>(-p.decay / SR, 2 * PI * hz * p.ratio / SR)));
+  }
   for (size_t k = 0; k < n; ++k) {
     double t = k / SR;
     double env = std::min(1.0, t / attack);
     // A short release at the end so no note clicks off.
     double tail = std::min(1.0, (length - t) / 0.02);
     double v = 0;
-    for (auto& p : partials) v += p.amp * std::exp(-p.decay * t) * std::sin(2 * PI * hz * p.ratio * t);
+    for (size_t i = 0; i < z.size(); ++i) {
+      v += z[i].imag();
+      z[i] *= step[i];
+    }
     m.add(from + k, amp * env * tail * v);
   }
 }
@@ -57,10 +70,11 @@ void noise(Mix& m, double start, double length, double amp, Cut cutoff, Env env,
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> u(-1, 1);
   size_t from = static_cast<size_t>(start * SR), n = static_cast<size_t>(length * SR);
-  double low = 0, low2 = 0;
+  double low = 0, low2 = 0, a = 0;
   for (size_t k = 0; k < n; ++k) {
     double t = k / SR;
-    double a = 1 - std::exp(-2 * PI * cutoff(t) / SR);
+    // The cut-off moves slowly; its filter factor is worked out every 32 samples.
+    if (k % 32 == 0) a = 1 - std::exp(-2 * PI * cutoff(t) / SR);
     low += a * (u(rng) - low);
     low2 += a * (low - low2);
     m.add(from + k, amp * env(t) * low2 * 3);
@@ -265,9 +279,25 @@ rt::PcmBuffer synthesize(const std::string& name) {
 }
 
 void registerGameSounds() {
+  while (registerNextGameSound()) {
+  }
+}
+
+bool registerNextGameSound() {
   auto& lib = rt::SoundLibrary::instance();
   for (auto& e : SOUNDS)
-    if (!lib.has(e.name)) lib.add(e.name, e.make());
+    if (!lib.has(e.name)) {
+      lib.add(e.name, e.make());
+      return true;
+    }
+  return false;
+}
+
+double gameSoundsReady() {
+  auto& lib = rt::SoundLibrary::instance();
+  int ready = 0;
+  for (auto& e : SOUNDS) ready += lib.has(e.name);
+  return static_cast<double>(ready) / std::size(SOUNDS);
 }
 
 }  // namespace art::sounds

@@ -14,6 +14,11 @@ constexpr int SAMPLE_RATE = 22050;
 
 // Adds every sound that the library does not have yet; cheap when all are there.
 void registerGameSounds();
+// Adds the next missing sound; false when every sound is there. The loading
+// screen makes them one a frame, so no frame waits for all of them.
+bool registerNextGameSound();
+// The part of the sounds made so far, 0 to 1.
+double gameSoundsReady();
 // Synthesizes one sound by name; an empty buffer for an unknown name.
 rt::PcmBuffer synthesize(const std::string& name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/core/GameSounds.hpp"
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/ChartboostManager.hpp"
 #include "game/core/DayInfo.hpp"
@@ -52,8 +53,7 @@ constexpr int SUBDAY_COUNTER_MAX_AS_NEW_DAY = GlobalVariableManager::SUBDAY_COUN
 constexpr double MEMORY_CLEANUP_SECONDS = 10;
 constexpr double WIPE_STEP_SECONDS = 0.25;
 constexpr double ISLAND_TIP_SECONDS = 0.5;
-// Ticks over which the loading screen sees the content arrive; the desktop has
-// it all at once, so this only keeps the screen up for a believable moment.
+// The least number of frames the loading screen is seen for.
 constexpr int LOADING_TICKS = 30;
 
 // Where the day display sits on the map part of the title menu and in the park.
@@ -323,9 +323,12 @@ void Main::Impl::startUp() {
 
   if (auto preloader = main.getChild<Preloader>("preloader_mc")) {
     double size = preloader->expectedSize();
+    // What there is to load on the desktop are the synthesized sounds, one a
+    // frame; the screen stays up for at least a moment all the same.
     preloader->startLoading([this, size] {
       loadingChecks = std::min(loadingChecks + 1, LOADING_TICKS);
-      return size * loadingChecks / LOADING_TICKS;
+      art::sounds::registerNextGameSound();
+      return size * std::min(art::sounds::gameSoundsReady(), static_cast<double>(loadingChecks) / LOADING_TICKS);
     });
   }
 

@@ -14,9 +14,6 @@ std::shared_ptr<SoundManager>& slot() {
 constexpr double TRACK_FACTOR[SoundManager::TRACK_COUNT] = {
     SoundManager::CONSTANTA_VOLUME_BGM_GOT_FISH_FINAL, SoundManager::CONSTANTA_VOLUME_BGM_FISHING_SCENE,
     SoundManager::CONSTANTA_VOLUME_BGM_GOT_FISH, SoundManager::CONSTANTA_VOLUME_BGM_MAIN_MENU};
-
-// The mixer cannot amplify; a level above 1 plays at full volume.
-double mixerVolume(double level) { return std::clamp(level, 0.0, 1.0); }
 }  // namespace
 
 SoundManager& SoundManager::getInstance() {
@@ -37,6 +34,8 @@ SoundManager::SoundManager() {
 }
 
 SoundManager::~SoundManager() { *alive_ = false; }
+
+double SoundManager::mixerVolume(double level) { return std::clamp(level, 0.0, 1.0); }
 
 const char* SoundManager::trackAsset(Track t) {
   switch (t) {
@@ -88,7 +87,7 @@ void SoundManager::play_BGM_GotFish() { startTrack(GOT_FISH); }
 void SoundManager::play_BGM_MainMenu() { startTrack(MAIN_MENU); }
 
 void SoundManager::playEffect(const char* asset, double ownFactor) {
-  rt::SoundLibrary::instance().play(asset, mixerVolume(effectLevel(ownFactor)), 0);
+  lastEffect_ = rt::SoundLibrary::instance().play(asset, mixerVolume(effectLevel(ownFactor)), 0);
 }
 
 void SoundManager::play_sFX_CoinCling() { playEffect(SFX_COIN_CLING, CONSTANTA_VOLUME_SFX_COIN_CLING); }

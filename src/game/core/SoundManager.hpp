@@ -62,6 +62,10 @@ class SoundManager {
   double effectLevel(double ownFactor) const;
   // The remembered playback of a track, or null.
   std::shared_ptr<rt::SoundChannel> trackChannel(Track t) const;
+  // The effect started last, while it plays.
+  std::shared_ptr<rt::SoundChannel> lastEffect() const { return lastEffect_.lock(); }
+  // What the mixer plays for a level: it cannot amplify, so above 1 is 1.
+  static double mixerVolume(double level);
 
   // Sound asset names.
   static const char* trackAsset(Track t);
@@ -77,5 +81,6 @@ class SoundManager {
 
   double bgm_ = 1, sfx_ = 1, voi_ = 1;
   std::shared_ptr<rt::SoundChannel> tracks_[TRACK_COUNT];
+  std::weak_ptr<rt::SoundChannel> lastEffect_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -52,13 +52,24 @@ TEST_F(SoundTest, EffectsKeepTheLevelTheyStartedWithAndTheDripIsLimitedToFull) {
   auto& lib = rt::SoundLibrary::instance();
   lib.clearPlayLog();
   sound->play_sFX_Drip();
+  ASSERT_TRUE(sound->lastEffect());
+  EXPECT_DOUBLE_EQ(sound->lastEffect()->volume(), 1);  // asks for 1.92
   sound->play_sFX_Notification();
+  auto chime = sound->lastEffect();
+  ASSERT_TRUE(chime);
+  EXPECT_NEAR(chime->volume(), 0.64, 1e-12);
   EXPECT_EQ(lib.playLog(), (std::vector<std::string>{"SFX_Drip", "SFX_Notification"}));
-  // Effects are not remembered: stopping the music leaves them alone, and a
-  // later settings change does not reach them.
+  // Muting the effects reaches only those started afterwards, and stopping
+  // the music never stops an effect.
   sound->setSFXVolume(0);
   sound->stopAllSounds();
-  EXPECT_EQ(sound->effectLevel(SoundManager::CONSTANTA_VOLUME_SFX_DRIP), 0);
+  EXPECT_TRUE(chime->isPlaying());
+  EXPECT_NEAR(chime->volume(), 0.64, 1e-12);
+  sound->play_sFX_CoinCling();
+  EXPECT_EQ(sound->lastEffect()->volume(), 0);
+  sound->setSFXVolume(0.25);
+  sound->play_sFX_Drip();
+  EXPECT_NEAR(sound->lastEffect()->volume(), 0.48, 1e-12);
 }
 
 TEST_F(SoundTest, StopAllForgetsEveryTrackAndIsHarmlessWithNonePlaying) {
