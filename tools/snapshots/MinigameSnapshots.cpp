@@ -104,3 +104,22 @@ SNAPSHOT("minigame_beach", [](rt::HeadlessHost& host) { midTrip(host, 3, 3, 280)
 SNAPSHOT("minigame_ocean", [](rt::HeadlessHost& host) { midTrip(host, 4, 3, 300); });
 
 }  // namespace
+
+namespace {
+
+// Close-ups: normal and monster side by side, four species a row.
+SNAPSHOT("minigame_fish_closeup", [](rt::HeadlessHost& host) {
+  auto& stage = host.stage();
+  stage.addChild(backdrop(0x3FB6D9, 0x0D4E80));
+  auto sheet = std::make_shared<rt::Shape>();
+  const int ids[] = {2, 7, 9, 11, 13, 17, 19, 20};
+  for (int i = 0; i < 8; ++i) {
+    double cx = 100 + (i % 4) * 200, cy = 70 + (i / 4) * 240;
+    art::paintFish(sheet->graphics(), ids[i], 1, {cx, cy, 1.2});
+    art::paintFish(sheet->graphics(), ids[i], 2, {cx, cy + 110, 1.1});
+  }
+  stage.addChild(sheet);
+  host.tick(1);
+});
+
+}  // namespace

@@ -255,8 +255,10 @@ void drawMarks(Pen& p, const FishLook& l, const Body& b, const Colours& c, int f
       break;
     case M::Bars:
     case M::EyeSpot:
-      p.g.beginFill(c.mark, l.marks == M::EyeSpot ? 0.7 : 0.45);
-      for (double t : {0.3, 0.46, 0.62, 0.78}) bodyBand(p, b, t - 0.04, t + 0.03, -1, 0.1);
+      for (double t : {0.3, 0.46, 0.62, 0.78}) {
+        p.g.beginFill(c.mark, l.marks == M::EyeSpot ? 0.7 : 0.45);
+        bodyBand(p, b, t - 0.04, t + 0.03, -1, 0.1);
+      }
       if (l.marks == M::EyeSpot) {
         p.g.beginFill(0x111111);
         p.dot(b.u(0.96), 0, p.hh * 0.14);
@@ -294,9 +296,9 @@ void drawMarks(Pen& p, const FishLook& l, const Body& b, const Colours& c, int f
       p.g.noLine();
       break;
     case M::Lion:
-      p.g.beginFill(c.mark, 0.9);
       for (int i = 0; i < 7; ++i) {
         double t = 0.18 + 0.11 * i;
+        p.g.beginFill(c.mark, 0.9);
         bodyBand(p, b, t, t + 0.045);
       }
       break;
