@@ -96,3 +96,28 @@ SNAPSHOT("popup_continue_or_new_game", [](rt::HeadlessHost& host) {
   host.tick(45);
   HubServices::use(nullptr);
 });
+
+#include "game/core/Main.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/market/EnviroZEL.hpp"
+#include "runtime/display/SimpleButton.hpp"
+
+// The map as the player sees it in play: back from the market on day 1.
+SNAPSHOT("map_in_play", [](rt::HeadlessHost& host) {
+  DatabaseKAVMap::resetInstance();
+  SaveLoadManager::getInstance().clearAllSavedData();
+  auto main = std::make_shared<Main>();
+  host.stage().addChild(main);
+  host.seconds(5);
+  auto menu = main->getMainMenuManager();
+  menu->onClickPlay_btn();
+  host.seconds(1);
+  menu->getPopUp_NewGameLoadGame()->onClickNewGame_btn();
+  host.seconds(2.5);
+  main->remove_PopUp_TipsAndTutorial();
+  if (auto park = main->getEnviroZEL())
+    if (auto close = park->find<rt::SimpleButton>("close_btn")) host.clickObject(*close);
+  host.seconds(1);
+  main->remove_PopUp_TipsAndTutorial();
+  host.seconds(0.6);
+});

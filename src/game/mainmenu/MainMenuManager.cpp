@@ -278,13 +278,19 @@ void MainMenuManager::onBuyVilla() {
   s.playFishingMusic();
   kavMap_->showAlphaBlocker();
   rt::Tweener::killTweensOf(kavMap_.get());
-  rt::Tweener::to(kavMap_, 10.0, {{"x", -800}}, rt::Ease::Linear, 0, [] {
+  villaPanRunning_ = true;
+  std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
+  rt::Tweener::to(kavMap_, 10.0, {{"x", -800}}, rt::Ease::Linear, 0, [this, weak] {
+    if (weak.lock()) villaPanRunning_ = false;
     HubServices::get().reportQuest("ID_QUEST_BUY_EMERALD_VILLA");
     HubServices::get().attachTipIfHasNotBeenShown(TUTORIAL_BOUGHT_EMERALD_VILLA);
   });
 }
 
 void MainMenuManager::backToShowKAVMapAfterConqueredTheVilla() {
+  // Another tip closed during the pan must not cut it short: the pan ends with
+  // the villa quest and its own tip, whose closing brings the map home.
+  if (villaPanRunning_) return;
   auto& s = HubServices::get();
   s.stopAllSounds();
   s.playTitleMusic();

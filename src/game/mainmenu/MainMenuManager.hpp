@@ -94,4 +94,5 @@ class MainMenuManager : public rt::MovieClip {
   std::vector<std::string> wired_;
   bool started_ = false;
   bool removed_ = false;
+  bool villaPanRunning_ = false;
 };

@@ -3,6 +3,7 @@
 #include "FakeHubServices.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
+#include "game/quest/PopUp_QuestManager.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/host/FrameLoop.hpp"
@@ -268,6 +269,26 @@ TEST_F(KAVMapTest, StartTakesTheStoredPlaceAndHidesTheVillaButtons) {
   EXPECT_FALSE(fresh->getChildByName("back_btn")->visible());
   EXPECT_FALSE(fresh->getChildByName("tarvickPromo_btn")->visible());
   EXPECT_EQ(services->count("save@5"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+int questPanelsOn(const KAVMap& map) {
+  int n = 0;
+  for (auto& c : map.children()) n += std::dynamic_pointer_cast<PopUp_QuestManager>(c) != nullptr;
+  return n;
+}
+
+TEST_F(KAVMapTest, AQuestPanelReplacesTheOpenOneAndAsksForTheLakeTip) {
+  map->attachPopUp_QuestManager();
+  ASSERT_EQ(questPanelsOn(*map), 1);
+  EXPECT_TRUE(std::dynamic_pointer_cast<PopUp_QuestManager>(map->getChildAt(map->numChildren() - 1)))
+      << "on top of the map, above the blocker";
+  map->attachPopUp_QuestManager();
+  EXPECT_EQ(questPanelsOn(*map), 1) << "the open panel went at once";
+  EXPECT_EQ(services->count("tip:10"), 1);
 }
 
 }  // namespace

@@ -288,8 +288,11 @@ TEST_F(MainMenuManagerTest, VillaPanAndReturn) {
   EXPECT_TRUE(map->isAlphaBlockerShown());
   EXPECT_FALSE(map->getChildByName("questStatus_btn")->visible());
   EXPECT_FALSE(map->getChildByName("close_btn")->visible());
-  host.seconds(9.9);
+  host.seconds(5);
+  menu->backToShowKAVMapAfterConqueredTheVilla();  // some other tip closed meanwhile
+  host.seconds(4.9);
   EXPECT_EQ(services->count("tip:15"), 0);
+  EXPECT_EQ(services->count("titleMusic"), 0) << "the pan runs on";
   host.seconds(0.2);
   EXPECT_EQ(map->x(), -800);
   EXPECT_EQ(services->count("quest:ID_QUEST_BUY_EMERALD_VILLA"), 1);
