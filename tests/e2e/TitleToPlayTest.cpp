@@ -7,6 +7,7 @@
 #include "E2eHarness.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
+#include "game/mainmenu/MainMenuManager.hpp"
 #include "game/market/EnviroZEL.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 
@@ -47,11 +48,19 @@ TEST(EndToEnd, PlayThenNewGameShowsTheMapOrTheMarket) {
   const auto mapPicture = picture(map);
   const auto marketPicture = picture(std::make_shared<EnviroZEL>());
 
+  const auto titlePicture = picture(std::make_shared<MainMenuManager>());
+
   e2e::Game game(x);
   ASSERT_TRUE(game.waitForWindow(10)) << "no window; the game said:\n" << game.logText();
-  e2e::sleepSeconds(6);  // loading screen and developer splash, then the title
+  // Loading screen and developer splash, then the title.
+  ASSERT_TRUE(game.waitForStage(20, [&](const e2e::Image& img) { return likeness(img, titlePicture) > 0.6; }))
+      << "the title never showed\n" << game.logText();
   ASSERT_TRUE(game.clickStage(PLAY_X, PLAY_Y));
-  e2e::sleepSeconds(1.5);  // the choice slides in
+  // The choice has slid in once its orange New Game button stands still where it belongs.
+  ASSERT_TRUE(game.waitForStage(10, [](const e2e::Image& img) {
+    return img.width == 800 && img.crop(NEW_GAME_X - 40, NEW_GAME_Y - 8, 80, 16).share(0xFFB636, 48) > 0.5;
+  })) << "the new-game choice never showed\n" << game.logText();
+  e2e::sleepSeconds(0.5);
   ASSERT_TRUE(game.clickStage(NEW_GAME_X, NEW_GAME_Y));
   e2e::Image last;
   double bestMap = 0, bestMarket = 0;
