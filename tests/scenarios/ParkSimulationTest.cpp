@@ -1,4 +1,4 @@
-// Ten park days at the heaviest load: five stocked stands, popularity 95, ticket
+// Ten park days (two in the sanitizer build) at the heaviest load: five stocked stands, popularity 95, ticket
 // price 0 and 1. Checks that stock never goes below 0, that a stand serves one
 // visitor at a time, and that the per-day rings add up to the all-time totals;
 // prints visitors and sales per day and the peak crowd.
@@ -15,7 +15,12 @@
 
 namespace {
 
+// The sanitizer build runs unoptimised and many times slower: two days there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int DAYS = 2;
+#else
 constexpr int DAYS = 10;
+#endif
 constexpr int TICKS_PER_DAY = 3000;  // the day clock: 1000 steps of 0.1 s
 
 struct Figures {
@@ -23,7 +28,7 @@ struct Figures {
   int peak = 0;
 };
 
-Figures runTenDays(int ticketPrice) {
+Figures runDays(int ticketPrice) {
   ParkStage s;
   ParkStage::catchEverything();
   const double startMoney = s.state().getUserMoney();
@@ -94,8 +99,8 @@ Figures runTenDays(int ticketPrice) {
 
 }  // namespace
 
-TEST(ParkSimulationTest, TenDaysAtTicketPriceZero) {
-  Figures f = runTenDays(0);
+TEST(ParkSimulationTest, DaysAtTicketPriceZero) {
+  Figures f = runDays(0);
   // One admission attempt a frame, 95 in 100 admitted: about 2,850 visitors a day.
   for (int v : f.visitors) {
     EXPECT_GT(v, 2700);
@@ -105,8 +110,8 @@ TEST(ParkSimulationTest, TenDaysAtTicketPriceZero) {
   for (int n : f.sales) EXPECT_GT(n, 0);
 }
 
-TEST(ParkSimulationTest, TenDaysAtTicketPriceOne) {
-  Figures f = runTenDays(1);
+TEST(ParkSimulationTest, DaysAtTicketPriceOne) {
+  Figures f = runDays(1);
   // One attempt every 0.2 s: about 475 visitors a day.
   for (int v : f.visitors) {
     EXPECT_GT(v, 400);

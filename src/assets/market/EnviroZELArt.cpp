@@ -3,6 +3,7 @@
 // with its ticket booth on the right, trees, flower beds and a fence drawn over
 // the crowd, and the money, popularity and report corner at the top left.
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -203,26 +204,39 @@ std::shared_ptr<rt::Shape> shapeOf(void (*draw)(rt::Graphics&)) {
   return s;
 }
 
-void drawGarden1(rt::Graphics& g) {  // bottom right, below the entrance
-  drawFlowerBed(g, 600, 430, 90, 40, 1);
-  drawTree(g, 770, 478, 0.9, 0x4FA83D);
-  drawBush(g, 700, 470, 1);
-  drawTree(g, 560, 490, 0.75, 0x5BB848);
+// A garden is drawn over the crowd: each tree, bed and bush is a picture of its
+// own, so the frame copies only their pixels, not the empty lawn between them.
+using Piece = std::function<void(rt::Graphics&)>;
+std::shared_ptr<rt::MovieClip> garden(const std::vector<Piece>& pieces) {
+  auto clip = std::make_shared<rt::MovieClip>();
+  for (const auto& piece : pieces) {
+    auto s = std::make_shared<rt::Shape>();
+    piece(s->graphics());
+    clip->addChild(s);
+  }
+  return clip;
 }
 
-void drawGarden2(rt::Graphics& g) {  // between the stand lane and the exit lane
-  drawFlowerBed(g, 300, 360, 110, 46, 3);
-  drawTree(g, 450, 400, 0.8, 0x3F9A3A);
-  drawBush(g, 250, 420, 0.9);
-  drawBush(g, 395, 455, 0.8);
-  drawFlowerBed(g, 150, 430, 70, 30, 2);
+std::shared_ptr<rt::MovieClip> makeGarden1() {  // bottom right, below the entrance
+  return garden({[](rt::Graphics& g) { drawFlowerBed(g, 600, 430, 90, 40, 1); },
+                 [](rt::Graphics& g) { drawTree(g, 770, 478, 0.9, 0x4FA83D); },
+                 [](rt::Graphics& g) { drawBush(g, 700, 470, 1); },
+                 [](rt::Graphics& g) { drawTree(g, 560, 490, 0.75, 0x5BB848); }});
 }
 
-void drawGarden3(rt::Graphics& g) {  // right of the upper stands
-  drawTree(g, 700, 240, 0.85, 0x4FA83D);
-  drawFlowerBed(g, 610, 215, 70, 30, 4);
-  drawBush(g, 760, 190, 0.8);
-  drawTree(g, 560, 60, 0.6, 0x5BB848);
+std::shared_ptr<rt::MovieClip> makeGarden2() {  // between the stand lane and the exit lane
+  return garden({[](rt::Graphics& g) { drawFlowerBed(g, 300, 360, 110, 46, 3); },
+                 [](rt::Graphics& g) { drawTree(g, 450, 400, 0.8, 0x3F9A3A); },
+                 [](rt::Graphics& g) { drawBush(g, 250, 420, 0.9); },
+                 [](rt::Graphics& g) { drawBush(g, 395, 455, 0.8); },
+                 [](rt::Graphics& g) { drawFlowerBed(g, 150, 430, 70, 30, 2); }});
+}
+
+std::shared_ptr<rt::MovieClip> makeGarden3() {  // right of the upper stands
+  return garden({[](rt::Graphics& g) { drawTree(g, 700, 240, 0.85, 0x4FA83D); },
+                 [](rt::Graphics& g) { drawFlowerBed(g, 610, 215, 70, 30, 4); },
+                 [](rt::Graphics& g) { drawBush(g, 760, 190, 0.8); },
+                 [](rt::Graphics& g) { drawTree(g, 560, 60, 0.6, 0x5BB848); }});
 }
 
 std::shared_ptr<rt::Sprite> gateFace(bool over) {
@@ -406,9 +420,9 @@ void paintPark(rt::MovieClip& mc) {
   }
   mc.place(1, 1, "vidaDurivAquarium1_mc", [] { return makeAquarium(false); }, rt::Placement{26, 176});
   mc.place(1, 1, "vidaDurivAquarium2_mc", [] { return makeAquarium(true); }, rt::Placement{150, 150});
-  mc.place(1, 1, "garden1_mc", [] { auto c = std::make_shared<rt::MovieClip>(); c->addChild(shapeOf(drawGarden1)); return c; });
-  mc.place(1, 1, "garden2_mc", [] { auto c = std::make_shared<rt::MovieClip>(); c->addChild(shapeOf(drawGarden2)); return c; });
-  mc.place(1, 1, "garden3_mc", [] { auto c = std::make_shared<rt::MovieClip>(); c->addChild(shapeOf(drawGarden3)); return c; });
+  mc.place(1, 1, "garden1_mc", makeGarden1);
+  mc.place(1, 1, "garden2_mc", makeGarden2);
+  mc.place(1, 1, "garden3_mc", makeGarden3);
   mc.place(1, 1, "gate_btn", makeGate);
   mc.place(1, 1, "fence_mc", [] { auto c = std::make_shared<rt::MovieClip>(); c->addChild(shapeOf(drawFence)); return c; });
   mc.place(1, 1, "close_btn", [] { return art::widgets::makeCloseButton(44); }, rt::Placement{768, 32});
