@@ -1,6 +1,7 @@
 #include "assets/common/FishPainter.hpp"
 
 #include "assets/common/ColourMix.hpp"
+#include "runtime/display/Shape.hpp"
 
 #include <algorithm>
 #include <array>
@@ -513,15 +514,18 @@ void paintFish(rt::Graphics& g, int fishId, int sizeId, const FishPose& pose) {
 
 std::shared_ptr<rt::MovieClip> makeFishSwimClip(int fishId, int sizeId, bool faceRight, double scale) {
   auto clip = std::make_shared<rt::MovieClip>();
-  // Nine poses around one beat of the tail, five frames each.
+  // Nine poses around one beat of the tail, five frames each. Each pose is drawn
+  // once and shown again on every beat, so its picture stays in the renderer's
+  // cache instead of being drawn anew each time the tail comes round.
   const int poses = 9, span = FISH_SWIM_FRAMES / poses;
   for (int i = 0; i < poses; ++i) {
     FishPose pose;
     pose.scale = scale;
     pose.faceRight = faceRight;
     pose.swim = double(i) / poses;
-    clip->placeShape(1 + i * span, (i + 1) * span,
-                     [fishId, sizeId, pose](rt::Graphics& g) { paintFish(g, fishId, sizeId, pose); });
+    auto shape = std::make_shared<rt::Shape>();
+    paintFish(shape->graphics(), fishId, sizeId, pose);
+    clip->place(1 + i * span, (i + 1) * span, "", [shape] { return shape; });
   }
   clip->setTotalFrames(FISH_SWIM_FRAMES);
   clip->play();
