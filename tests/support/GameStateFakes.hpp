@@ -9,6 +9,9 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
+#include "game/market/EnviroZEL.hpp"
+#include "game/market/Stand.hpp"
+#include "game/market/StandSaveText.hpp"
 
 struct FakePartners {
   int mapOrigin = 4;
@@ -87,8 +90,11 @@ struct FakePartners {
     s.setIsHasConqueredTheVilla(true);
     mapOrigin = 7;
     heads = {3, 9, 12, 17};
-    std::string stand = "1<<CUPCUP>>3<<CUPCUP>>250<<CUPCUP>>7";
-    stands = stand + "inisplitter" + stand + "inisplitter" + stand;
+    stands.clear();
+    for (int type = 1; type <= 3; ++type) {
+      Stand stand(0, 0, type, 1, 1, type, type + 1, 0, 0, false, type * 2);
+      stands += (type > 1 ? EnviroZEL::SPLITTER_SAVE : "") + StandSaveText::write(stand);
+    }
     tips = std::make_shared<QVArray>();
     for (int t = 0; t < 15; ++t) tips->push(t % 3 != 0);
     const int counts[] = {2, 2, 2, 3, 3, 3, 4, 4, 4, 4};

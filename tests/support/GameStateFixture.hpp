@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& s = state();
+    if (!before_) before_ = s.hooks;  // SetUp may run again inside a test
     p.install(s);
     DatabaseFish::getInstance().hooks = {};
     DatabaseFish::getInstance().hooks.reportQuest = [](std::string_view, double) { return false; };
@@ -31,7 +33,7 @@ class GameStateTest : public ::testing::Test {
     saves.setIsGameInPlay(true);
   }
   void TearDown() override {
-    state().hooks = {};
+    state().hooks = *before_;  // whatever the shell had installed
     DatabaseFish::getInstance().hooks = {};
     SaveLoadManager::getInstance().setIsGameInPlay(false);
   }
@@ -50,4 +52,7 @@ class GameStateTest : public ::testing::Test {
 
   rt::HeadlessHost host;  // fresh tween engines
   FakePartners p;
+
+ private:
+  std::optional<GlobalVariableManager::Hooks> before_;
 };

@@ -1,6 +1,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 
 #include <cmath>
+#include <set>
 
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
@@ -15,6 +16,7 @@
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/market/EnviroZEL.hpp"
 #include "game/market/Stand.hpp"
+#include "game/market/StandSaveText.hpp"
 #include "game/quest/QuestManager.hpp"
 
 namespace {
@@ -64,7 +66,22 @@ GlobalVariableManager::GlobalVariableManager()
       arrayOfTotalFishCatchUsingCertainRod(std::make_shared<QVArray>()),
       arrayOfTotalMonsterFishCatchUsingCertainBait(std::make_shared<QVArray>()),
       arrayOfTotalMonsterFishCatchUsingCertainRod(std::make_shared<QVArray>()),
-      arrayOfTotalFishSoldEachType(std::make_shared<QVArray>()) {}
+      arrayOfTotalFishSoldEachType(std::make_shared<QVArray>()) {
+  // The saved stands must read back whole, each on a slot of its own, as the park wrote them.
+  auto& standsCheck = SavedGamePayload::standsTextCheck();
+  if (!standsCheck) standsCheck = [](std::string_view text) {
+    if (text.empty()) return true;
+    std::string_view splitter = EnviroZEL::SPLITTER_SAVE;
+    std::set<int> slots;
+    for (std::size_t from = 0;;) {
+      std::size_t at = text.find(splitter, from);
+      auto stand = StandSaveText::parse(std::string(text.substr(from, at == std::string_view::npos ? at : at - from)));
+      if (!stand || !slots.insert(stand->slot).second) return false;
+      if (at == std::string_view::npos) return true;
+      from = at + splitter.size();
+    }
+  };
+}
 
 void GlobalVariableManager::setTotalBreed(int v) { totalBreed_.setValue(v); }
 void GlobalVariableManager::addTotalBreed(int n) { totalBreed_.addValue(n); }

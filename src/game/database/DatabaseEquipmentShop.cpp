@@ -62,8 +62,13 @@ int DatabaseEquipmentShop::getIdEquipmentStatus(int id) const {
 std::string DatabaseEquipmentShop::getName(int id) const { return row(id) ? row(id)->name : ""; }
 double DatabaseEquipmentShop::getPrice(int id) const { return row(id) ? row(id)->price : 0; }
 std::string DatabaseEquipmentShop::getDescription(int id) const { return row(id) ? row(id)->description : ""; }
-double DatabaseEquipmentShop::getBaitUpSpeed(int baitId) const { return row(baitId + 2) ? row(baitId + 2)->un2 : 0; }
-double DatabaseEquipmentShop::getBaitMass(int baitId) const { return row(baitId + 2) ? row(baitId + 2)->un3 : 0; }
+// Baits are items 3 to 7; any other id reads 0.
+double DatabaseEquipmentShop::getBaitUpSpeed(int baitId) const {
+  return baitId >= 1 && baitId <= 5 ? row(baitId + 2)->un2 : 0;
+}
+double DatabaseEquipmentShop::getBaitMass(int baitId) const {
+  return baitId >= 1 && baitId <= 5 ? row(baitId + 2)->un3 : 0;
+}
 
 double DatabaseEquipmentShop::getRoodStrength(int rodId) const {
   if (rodId <= 1 || rodId > 4) return 0;  // the regular rod has no item

@@ -264,6 +264,7 @@ TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {
     l.truncate(l.length() - 1);
     return l.getContentOnString();
   };
+  const std::string firstStand = saved[15].substr(0, saved[15].find("inisplitter"));
   struct Case {
     std::string what, payload;
   };
@@ -300,6 +301,8 @@ TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {
       {"16 tips", join(with(37, QVArray{true, true, true, true, true, true, true, true, true, true, true, true, true,
                                         true, true, true}.getContentOnString()))},
       {"stands with a control byte", join(with(15, "1<<CUPCUP>>\x01"))},
+      {"a stand that does not read back", join(with(15, "garbage<<CUPCUP>>1"))},
+      {"two stands on one slot", join(with(15, firstStand + "inisplitter" + firstStand))},
       {"ring entry as a number", join(with(7, "5"))},
       {"number entry as a list", join(with(6, "0#0#5#NM"))},
   };
