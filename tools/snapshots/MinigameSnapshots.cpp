@@ -123,3 +123,21 @@ SNAPSHOT("minigame_fish_closeup", [](rt::HeadlessHost& host) {
 });
 
 }  // namespace
+
+namespace {
+
+// A river trip whose player lets go: the bait drops onto a lower barrier and the
+// line-break message has bounced in.
+SNAPSHOT("minigame_line_break", [](rt::HeadlessHost& host) {
+  midTrip(host, 2, 3, 250);
+  for (int i = 0; i < 120; ++i) {
+    host.tick();
+    auto* game = dynamic_cast<RuvezuZivevadManager*>(host.stage().getChildAt(host.stage().numChildren() - 1).get());
+    if (game && game->getNumberOfFishOnScene() > 0 && game->isGamePaused()) {
+      host.tick(20);
+      break;
+    }
+  }
+});
+
+}  // namespace
