@@ -4,6 +4,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/core/QVArray.hpp"
+#include "game/core/SaveLoadManager.hpp"
 #include "runtime/audio/SoundLibrary.hpp"
 
 namespace {
@@ -129,6 +130,25 @@ TEST_F(TipsTest, TheShownListRoundTripsThroughItsSavedText) {
   main->arrayOfIdTutorialShown->updateContent(saved);
   for (int id = 1; id <= 15; ++id)
     EXPECT_EQ(main->isTutorialHasBeenShown(id), id == 1 || id == 2 || id == 7 || id == 15) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipsTest, TheShownListSurvivesASaveAndALoadOfTheGame) {
+  main->game.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
+  auto& saves = SaveLoadManager::getInstance();
+  saves.setIsGameInPlay(true);
+  main->attachPopUp_TipsAndTutorialIfHasNotBeenShown(7);
+  pressOk();  // on to 8: marks it and saves
+  ASSERT_TRUE(saves.isSavedDataExist());
+  main->resetTutorialShown();
+  ASSERT_FALSE(main->isTutorialHasBeenShown(8));
+  ASSERT_TRUE(saves.loadGame());
+  for (int id = 1; id <= 15; ++id) EXPECT_EQ(main->isTutorialHasBeenShown(id), id == 7 || id == 8) << id;
+  saves.setIsGameInPlay(false);
+  saves.clearAllSavedData();
 }
 
 }  // namespace
