@@ -303,6 +303,21 @@ TEST_F(Trip, OneReportWhateverHappensInTheSameFrame) {
   }
 }
 
+// A new message replaces the one on screen and keeps its own 2 s.
+TEST_F(Trip, MessageReplacedLeavesOneThatGoesOnItsOwnTime) {
+  start(1, 1);
+  game->attachFishOnScene(FishOnScene::ID_MESSAGE_FISH_ON);
+  tick(30);
+  game->attachFishOnScene(FishOnScene::ID_MESSAGE_LINE_BREAK);
+  ASSERT_EQ(game->getNumberOfFishOnScene(), 1);
+  EXPECT_EQ(game->getFishOnScene()->idMessage, FishOnScene::ID_MESSAGE_LINE_BREAK);
+  tick(59);
+  EXPECT_EQ(game->getNumberOfFishOnScene(), 1);
+  tick(1);
+  EXPECT_EQ(game->getNumberOfFishOnScene(), 0);
+  EXPECT_EQ(game->numChildren(), 4 + 3);  // the drawing (three backgrounds, the glint) and three layers
+}
+
 // Line break with a fish on: the fish flies off with the bait, the report says
 // it was lost; a fall-out takes the bait away at once, still lost.
 TEST_F(Trip, LostFishIsReportedAsLost) {
