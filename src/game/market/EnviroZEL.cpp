@@ -160,6 +160,10 @@ void EnviroZEL::wireButtons() {
   addEventListener(Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, [this](rt::Event& e) {
     if (auto* s = dynamic_cast<Stand*>(e.target())) onThereIsAProblemInTheStand(*s);
   }, this);
+  // The trade-in pop-up's confirmation carries the new stand type.
+  addEventListener(EVENT_TRADE_IN_A_STAND_CONFIRMED, [this](rt::Event& e) {
+    if (auto* p = dynamic_cast<QVEvent*>(&e)) onTradeInAStandConfirmed(static_cast<int>(p->getSentNumber(0)));
+  }, this);
   addEventListener(Stand::EVENT_STAND_CLICKED, [this](rt::Event& e) {
     if (auto* s = dynamic_cast<Stand*>(e.target())) onStandClicked(*s);
   }, this);
@@ -354,6 +358,9 @@ void EnviroZEL::setAllStandsFromSingleString(const std::string& text) {
                              saved->quadrant, saved->sellerUpper, saved->head, saved->value);
     if (auto built = getStandOnSlot(saved->slot)) StandSaveText::apply(*saved, *built);
   }
+  // A slot left without a stand must stay buyable: its marker shows again.
+  for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
+    if (!getStandOnSlot(slot)) setSlotMarker(slot, true);
 }
 
 void EnviroZEL::onBuyANewStand(int type) {

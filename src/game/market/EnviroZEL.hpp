@@ -35,6 +35,7 @@ class EnviroZEL : public rt::MovieClip {
   static constexpr double TIME_REARRANGE_PERIOD = 0.1;
   static constexpr int DEPTH_REARRANGE_PRECISION = 480;
   static constexpr int ID_ENVIRO = 1;
+  static constexpr const char* EVENT_TRADE_IN_A_STAND_CONFIRMED = "EVENT_TRADE_IN_A_STAND_CONFIRMED";
 
   // Slot table: face-to, seller quadrant and seller-upper of each slot 1..5.
   struct SlotOrientation {

@@ -6,6 +6,7 @@
 
 #include "ParkFixture.hpp"
 #include "game/database/DatabaseCustomerPathNodes.hpp"
+#include "game/core/QVEvent.hpp"
 #include "game/market/FlyingCoin.hpp"
 #include "game/market/NPCZEL.hpp"
 #include "runtime/display/TextField.hpp"
@@ -297,7 +298,7 @@ TEST(EnviroZELTest, TradeInKeepsTheSlotAndHoldsTheStandItself) {
   const double money = s.state().getUserMoney();
   park.onTradeInAStand(traded);
   park.onSellStand(park.getStand(0), 750);  // the list changes between the two steps
-  park.onTradeInAStandConfirmed(4);
+  park.dispatchEvent(QVEvent(EnviroZEL::EVENT_TRADE_IN_A_STAND_CONFIRMED, true, false, {4}));
   ASSERT_EQ(park.getNumberOfStand(), 1);
   auto fresh = park.getStandOnSlot(4);
   ASSERT_TRUE(fresh);
@@ -328,8 +329,10 @@ TEST(EnviroZELTest, StandsTextKeepsOrderAndDropsBadStands) {
   EXPECT_EQ(s.state().getNumberOfStand(), 2);
   EXPECT_EQ(static_cast<int>(Stand::arrayOfIdAvailableHeadSeller.size()), heads);  // restored stands take no head
   EXPECT_EQ(park.getAllStandsOnSingleString(), text);
+  EXPECT_FALSE(park.isSlotMarkerActive(3));
   park.setAllStandsFromSingleString("");
   EXPECT_EQ(park.getNumberOfStand(), 0);
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(park.isSlotMarkerActive(slot)) << slot;
   EXPECT_EQ(park.getAllStandsOnSingleString(), "");
 }
 
