@@ -14,22 +14,31 @@ namespace {
 using namespace art;
 namespace w = art::widgets;
 
-// The edge: a wavy foam line along x = edgeX, bulging outwards by `dir`.
+void waterFill(rt::Graphics& g) {
+  g.beginLinearGradient({{0, palette::WATER_LIGHT}, {0.5, palette::WATER_MID}, {1, palette::WATER_DEEP}}, 0, -260,
+                        0, 260);
+}
+
+// The edge: a rolling wave along x = edgeX, bulging outwards by `dir`, in the
+// same water as the panel and crested with foam.
 void paintEdge(rt::Graphics& g, double edgeX, double dir) {
-  std::vector<double> pts{edgeX - dir * 2, -260};
-  for (int i = 0; i <= 20; ++i) {
-    double y = -260 + i * 26;
-    pts.push_back(edgeX + dir * (18 + 12 * std::sin(i * 1.3)));
-    pts.push_back(y);
-  }
-  pts.push_back(edgeX - dir * 2);
-  pts.push_back(260);
-  g.beginFill(palette::WATER_MID);
-  g.drawPolygon(pts);
+  auto path = [&](bool close) {
+    g.moveTo(edgeX - dir * 4, -260);
+    for (int i = 0; i < 10; ++i) {
+      double y0 = -260 + i * 52;
+      g.curveTo(edgeX + dir * 34, y0 + 13, edgeX + dir * 22, y0 + 26);
+      g.curveTo(edgeX + dir * 6, y0 + 39, edgeX + dir * 20, y0 + 52);
+    }
+    if (close) {
+      g.lineTo(edgeX - dir * 4, 260);
+      g.lineTo(edgeX - dir * 4, -260);
+    }
+  };
+  waterFill(g);
+  path(true);
   g.endFill();
-  g.lineStyle(6, palette::FOAM, 0.9);
-  g.moveTo(pts[2], pts[3]);
-  for (size_t i = 4; i + 1 < pts.size() - 2; i += 2) g.lineTo(pts[i], pts[i + 1]);
+  g.lineStyle(7, palette::FOAM, 0.95);
+  path(false);
   g.noLine();
 }
 
@@ -37,12 +46,9 @@ void paintIntercontent(rt::MovieClip& mc) {
   auto water = std::make_shared<rt::Shape>();
   auto& g = water->graphics();
   g.noLine();
-  g.beginLinearGradient({{0, palette::WATER_LIGHT}, {0.5, palette::WATER_MID}, {1, palette::WATER_DEEP}}, 0, -260,
-                        0, 260);
+  waterFill(g);
   g.drawRect(-402, -260, 804, 520);
   g.endFill();
-  paintEdge(g, -402, -1);
-  paintEdge(g, 402, 1);
   // Light rays from the surface.
   for (int i = 0; i < 6; ++i) {
     double x = -330 + i * 130;
@@ -71,12 +77,25 @@ void paintIntercontent(rt::MovieClip& mc) {
   }
   // Sea floor.
   g.beginFill(w::shade(palette::SAND, -0.35));
-  g.moveTo(-402, 260);
-  g.lineTo(-402, 215);
+  g.moveTo(-406, 260);
+  g.lineTo(-406, 215);
   g.cubicCurveTo(-200, 190, 0, 235, 200, 205);
-  g.cubicCurveTo(300, 192, 360, 210, 402, 200);
-  g.lineTo(402, 260);
+  g.cubicCurveTo(300, 192, 360, 210, 406, 200);
+  g.lineTo(406, 260);
   g.endFill();
+  // Weed swaying up from the floor.
+  const double weeds[5] = {-330, -170, 40, 230, 350};
+  for (int i = 0; i < 5; ++i) {
+    double x = weeds[i];
+    g.lineStyle(5, i % 2 ? palette::GRASS_SHADE : palette::GRASS, 0.9);
+    g.moveTo(x, 232);
+    g.curveTo(x + 18, 190, x - 4, 160 - 10 * (i % 3));
+    g.moveTo(x + 10, 232);
+    g.curveTo(x + 28, 200, x + 20, 178);
+  }
+  g.noLine();
+  paintEdge(g, -402, -1);
+  paintEdge(g, 402, 1);
   mc.addChild(water);
   auto title = w::makeShadowText("Brinmoor Vestral", w::titleStyle(40, palette::TEXT_LIGHT), 600, 0.45);
   title->setY(10);
