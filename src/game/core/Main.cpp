@@ -573,16 +573,19 @@ void Main::Impl::runPlaceStep(const std::string& type) {
     main.attachFishingSceneAnimation(w.location, Main::ID_ACTION_THROW_BAIT);
     return;
   }
-  // A place whose screen cannot be made leaves the map as it is.
+  // A place whose screen cannot be made leaves the map shown, and usable again.
+  auto stayOnMap = [this] {
+    if (auto m = menus.get(0)) m->show();
+  };
   if (type == KAVMap::GO_TO_EQUIPMENTSHOP) {
-    if (!main.creators.equipmentShop) return;
+    if (!main.creators.equipmentShop) return stayOnMap();
     hideMainMenu();
 #ifdef BV_HAS_EQUIPMENT_SHOP
     if (auto shop = main.getEquipmentShop(0)) shop->show();
     else main.attachEquipmentShop();
 #endif
   } else if (type == KAVMap::GO_TO_LIVEWELL) {
-    if (!main.creators.liveWellManager) return;
+    if (!main.creators.liveWellManager) return stayOnMap();
     hideMainMenu();
     main.attachLiveWellManager();
   } else if (type == KAVMap::GO_TO_MARKET) {

@@ -239,3 +239,21 @@ TEST_F(ShellTest, GettersGiveNoneWhenNoSuchScreenIsAttached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellTest, APlaceWithoutItsScreenLeavesTheMapShownAndFree) {
+  toTitle();
+  main->creators.liveWellManager = nullptr;
+  menu()->arriveAt(KAVMap::GO_TO_LIVEWELL);
+  host.seconds(0.3);
+  EXPECT_FALSE(saw("menu.hide"));
+  EXPECT_TRUE(menu()->visible());
+  EXPECT_EQ(main->getNumberOfLiveWellManager(), 0);
+  // The next trip is not held up.
+  menu()->arriveAt(KAVMap::GO_TO_LAKE);
+  host.seconds(0.3);
+  EXPECT_EQ(main->getNumberOfFishingSceneAnimation(), 1);
+}
+
+}  // namespace
