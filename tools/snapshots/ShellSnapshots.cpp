@@ -77,3 +77,24 @@ SNAPSHOT("shell_wipe_covering", [](rt::HeadlessHost& host) {
   host.tick(3);
 });
 }  // namespace
+
+#include "game/core/Main.hpp"
+#include "game/mainmenu/MainMenuManager.hpp"
+#include "game/market/EnviroZEL.hpp"
+
+namespace {
+// The whole shell after start-up, scrolled to the map, with the day display in
+// its place and the island tip over it.
+SNAPSHOT("shell_map_with_day_display", [](rt::HeadlessHost& host) {
+  auto main = std::make_shared<Main>();
+  host.stage().addChild(main);
+  host.seconds(5);
+  if (auto menu = main->getMainMenuManager()) menu->setY(-480);
+  if (auto day = DayInfo::getInstance()) {
+    day->updateDay(12);
+    day->updateCircularLoader(0.4);
+  }
+  main->attachPopUp_TipsAndTutorialIfHasNotBeenShown(PopUp_TipsAndTutorial::ID_TUTORIAL_ISLAND_AND_PLACES_EXPLANATION);
+  host.tick(1);
+});
+}  // namespace
