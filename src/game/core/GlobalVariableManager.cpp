@@ -5,6 +5,7 @@
 
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
+#include "game/core/Main.hpp"
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGamePayload.hpp"
 #include "game/core/StringOperation.hpp"
@@ -12,6 +13,7 @@
 #include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseQuest.hpp"
+#include "game/equipment/EquipmentShop.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/market/EnviroZEL.hpp"
@@ -137,7 +139,11 @@ void GlobalVariableManager::addUserMoney(double amount) {
   userMoney_.addValue(amount);
   if (hooks.onUserMoneyAdded) {
     hooks.onUserMoneyAdded();
-  } else if (auto map = KAVMap::getInstance(); map && map->getNumberOfPopUp_PlayerStatus() > 0) {
+    return;
+  }
+  if (auto shell = Main::getInstance(); shell && shell->getNumberOfEquipmentShop() > 0)
+    if (auto shop = shell->getEquipmentShop()) shop->updateMoneyText();
+  if (auto map = KAVMap::getInstance(); map && map->getNumberOfPopUp_PlayerStatus() > 0) {
     if (auto status = map->getPopUp_PlayerStatus()) {
       status->updateTotalIncomeFromStandsText();
       status->updateTotalIncomeFromTicketText();
