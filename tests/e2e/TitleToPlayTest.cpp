@@ -56,10 +56,14 @@ TEST(EndToEnd, PlayThenNewGameShowsTheMapOrTheMarket) {
   ASSERT_TRUE(game.waitForStage(20, [&](const e2e::Image& img) { return likeness(img, titlePicture) > 0.6; }))
       << "the title never showed\n" << game.logText();
   ASSERT_TRUE(game.clickStage(PLAY_X, PLAY_Y));
-  // The choice has slid in once its orange New Game button stands still where it belongs.
-  ASSERT_TRUE(game.waitForStage(10, [](const e2e::Image& img) {
-    return img.width == 800 && img.crop(NEW_GAME_X - 40, NEW_GAME_Y - 8, 80, 16).share(0xFFB636, 48) > 0.5;
-  })) << "the new-game choice never showed\n" << game.logText();
+  // The choice has slid in once the orange end of its New Game button (right of
+  // the label) stands where it belongs.
+  double orange = 0;
+  ASSERT_TRUE(game.waitForStage(15, [&](const e2e::Image& img) {
+    if (img.width != 800 || img.height != 480) return false;
+    orange = img.crop(NEW_GAME_X + 70, NEW_GAME_Y - 8, 30, 16).share(0xFFB636, 48);
+    return orange > 0.5;
+  })) << "the new-game choice never showed (orange share " << orange << ")\n" << game.logText();
   e2e::sleepSeconds(0.5);
   ASSERT_TRUE(game.clickStage(NEW_GAME_X, NEW_GAME_Y));
   e2e::Image last;

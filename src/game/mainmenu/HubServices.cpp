@@ -27,7 +27,6 @@ void HubServices::use(std::shared_ptr<HubServices> services) {
 }
 
 void HubServices::playDrip() { SoundManager::getInstance().play_sFX_Drip(); }
-void HubServices::playQuickMove() { SoundManager::getInstance().play_sFX_QuickMove(); }
 void HubServices::stopAllSounds() { SoundManager::getInstance().stopAllSounds(); }
 void HubServices::playTitleMusic() { SoundManager::getInstance().play_BGM_MainMenu(); }
 void HubServices::playFishingMusic() { SoundManager::getInstance().play_BGM_FishingScene(); }

@@ -17,7 +17,6 @@ class HubServices {
 
   // Sound
   virtual void playDrip();
-  virtual void playQuickMove();
   virtual void stopAllSounds();
   virtual void playTitleMusic();
   virtual void playFishingMusic();

@@ -92,14 +92,6 @@ void KAVMap::activateFunctionsOfAllButtons() {
     if (auto b = getChild<rt::SimpleButton>(name)) b->setEnabled(true);
 }
 
-void KAVMap::deactivateFunctionsOfAllButtons() {
-  if (!buttonsActive_) return;
-  buttonsActive_ = false;
-  const void* key = listenerKey();
-  for (int place = 1; place <= 7; ++place)
-    if (auto button = getPlaceButton(place)) button->removeEventListenersOf(key);
-}
-
 std::shared_ptr<rt::MovieClip> KAVMap::getExplorer(int place) const {
   if (place < 1 || place > 8) return nullptr;
   return getChild<rt::MovieClip>("explorer" + std::to_string(place) + "_mc");

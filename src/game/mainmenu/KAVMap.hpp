@@ -96,7 +96,6 @@ class KAVMap : public rt::MovieClip {
 
   void init();
   void activateFunctionsOfAllButtons();
-  void deactivateFunctionsOfAllButtons();
   void choosePlace(int place);
   void walkOut();
   void goToPlace();

@@ -31,7 +31,6 @@ struct FakeHubServices : HubServices {
   }
 
   void playDrip() override { calls.push_back("drip"); }
-  void playQuickMove() override { calls.push_back("quickMove"); }
   void stopAllSounds() override { calls.push_back("stopAllSounds"); }
   void playTitleMusic() override { calls.push_back("titleMusic"); }
   void playFishingMusic() override { calls.push_back("fishingMusic"); }

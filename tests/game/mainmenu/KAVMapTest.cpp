@@ -99,7 +99,8 @@ TEST_F(KAVMapTest, TableOfTrips) {
     EXPECT_TRUE(map->getExplorer(t.finalOrigin)->visible());
     EXPECT_EQ(map->getPlaceButton(KAVMap::PLACE_SHIP)->visible(), t.shipButton);
     for (int n = 1; n <= 8; ++n) {
-      if (n != t.finalOrigin) EXPECT_FALSE(map->getExplorer(n)->visible()) << "figure " << n;
+      if (n == t.finalOrigin) continue;
+      EXPECT_FALSE(map->getExplorer(n)->visible()) << "figure " << n;
     }
     EXPECT_FALSE(map->getWalker("R")->visible());
     EXPECT_FALSE(map->getWalker("L")->visible());
