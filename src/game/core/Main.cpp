@@ -18,6 +18,8 @@
 #include "game/core/SaveLoadManager.hpp"
 #include "game/core/Settings.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/equipment/EquipmentShop.hpp"
+#include "game/livewell/LiveWellManager.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/market/EnviroZEL.hpp"
@@ -34,14 +36,6 @@
 #include "runtime/services/Services.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
-#if __has_include("game/equipment/EquipmentShop.hpp")
-#include "game/equipment/EquipmentShop.hpp"
-#define BV_HAS_EQUIPMENT_SHOP 1
-#endif
-#if __has_include("game/livewell/LiveWellManager.hpp")
-#include "game/livewell/LiveWellManager.hpp"
-#define BV_HAS_LIVE_WELL 1
-#endif
 
 namespace {
 LastInstance<Main> lastBuilt;
@@ -90,8 +84,8 @@ struct Main::Impl {
   ChildList<EnviroZEL> parks;
   ChildList<FishingSceneAnimation> fishing;
   ChildList<RuvezuZivevadManager> minigames;
-  ChildList<rt::MovieClip> shops;
-  ChildList<rt::MovieClip> liveWells;
+  ChildList<EquipmentShop> shops;
+  ChildList<LiveWellManager> liveWells;
   ChildList<QuestManager> quests;
   ChildList<AchievementManager> achievements;
   ChildList<PopUp_TipsAndTutorial> tips;
@@ -233,12 +227,8 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
   creators.ruvezuZivevadManager = [](int env, double strength) {
     return std::make_shared<RuvezuZivevadManager>(env, strength);
   };
-#ifdef BV_HAS_EQUIPMENT_SHOP
   creators.equipmentShop = [] { return std::make_shared<EquipmentShop>(); };
-#endif
-#ifdef BV_HAS_LIVE_WELL
   creators.liveWellManager = [] { return std::make_shared<LiveWellManager>(); };
-#endif
   creators.questManager = [] { return std::make_shared<QuestManager>(); };
   creators.achievementManager = [] { return std::make_shared<AchievementManager>(); };
   creators.admobManager = [] { return std::make_shared<AdmobManager>(Settings::ADMOB_AD_UNIT_ID); };
@@ -472,55 +462,29 @@ void Main::removeAllRuvezuZivevadManagers() {
 // The shop and the live well are heard after their removal: the live well
 // asks to go back to the map once it has removed itself.
 void Main::attachEquipmentShop() {
-#ifdef BV_HAS_EQUIPMENT_SHOP
   if (!container1 || !creators.equipmentShop) return;
-  std::shared_ptr<rt::MovieClip> shop = creators.equipmentShop();
+  auto shop = creators.equipmentShop();
   if (!shop) return;
-  impl_->attach(impl_->shops, shop, *container1, [](rt::MovieClip&) {}, true);
-  impl_->hearReturn(shop, SHOW_MAIN_MENU);
-#endif
+  impl_->attach(impl_->shops, shop, *container1, [](EquipmentShop&) {}, true);
+  impl_->hearReturn(shop, EquipmentShop::SHOW_MAIN_MENU);
 }
-std::shared_ptr<EquipmentShop> Main::getEquipmentShop(int i) const {
-#ifdef BV_HAS_EQUIPMENT_SHOP
-  return std::dynamic_pointer_cast<EquipmentShop>(impl_->shops.get(i));
-#else
-  (void)i;
-  return nullptr;
-#endif
-}
+std::shared_ptr<EquipmentShop> Main::getEquipmentShop(int i) const { return impl_->shops.get(i); }
 int Main::getNumberOfEquipmentShop() const { return impl_->shops.size(); }
 void Main::removeAllEquipmentShops() {
-#ifdef BV_HAS_EQUIPMENT_SHOP
-  impl_->removeAll(impl_->shops, [](rt::MovieClip& c) {
-    if (auto* s = dynamic_cast<EquipmentShop*>(&c)) s->remove();
-  });
-#endif
+  impl_->removeAll(impl_->shops, [](EquipmentShop& s) { s.remove(); });
 }
 
 void Main::attachLiveWellManager() {
-#ifdef BV_HAS_LIVE_WELL
   if (!container1 || !creators.liveWellManager) return;
-  std::shared_ptr<rt::MovieClip> well = creators.liveWellManager();
+  auto well = creators.liveWellManager();
   if (!well) return;
-  impl_->attach(impl_->liveWells, well, *container1, [](rt::MovieClip&) {}, true);
-  impl_->hearReturn(well, SHOW_MAIN_MENU);
-#endif
+  impl_->attach(impl_->liveWells, well, *container1, [](LiveWellManager&) {}, true);
+  impl_->hearReturn(well, LiveWellManager::SHOW_MAIN_MENU);
 }
-std::shared_ptr<LiveWellManager> Main::getLiveWellManager(int i) const {
-#ifdef BV_HAS_LIVE_WELL
-  return std::dynamic_pointer_cast<LiveWellManager>(impl_->liveWells.get(i));
-#else
-  (void)i;
-  return nullptr;
-#endif
-}
+std::shared_ptr<LiveWellManager> Main::getLiveWellManager(int i) const { return impl_->liveWells.get(i); }
 int Main::getNumberOfLiveWellManager() const { return impl_->liveWells.size(); }
 void Main::removeAllLiveWellManagers() {
-#ifdef BV_HAS_LIVE_WELL
-  impl_->removeAll(impl_->liveWells, [](rt::MovieClip& c) {
-    if (auto* w = dynamic_cast<LiveWellManager*>(&c)) w->remove();
-  });
-#endif
+  impl_->removeAll(impl_->liveWells, [](LiveWellManager& w) { w.remove(); });
 }
 
 std::shared_ptr<PopUp_TipsAndTutorial> Main::getPopUp_TipsAndTutorial(int i) const { return impl_->tips.get(i); }
@@ -580,10 +544,8 @@ void Main::Impl::runPlaceStep(const std::string& type) {
   if (type == KAVMap::GO_TO_EQUIPMENTSHOP) {
     if (!main.creators.equipmentShop) return stayOnMap();
     hideMainMenu();
-#ifdef BV_HAS_EQUIPMENT_SHOP
     if (auto shop = main.getEquipmentShop(0)) shop->show();
     else main.attachEquipmentShop();
-#endif
   } else if (type == KAVMap::GO_TO_LIVEWELL) {
     if (!main.creators.liveWellManager) return stayOnMap();
     hideMainMenu();
@@ -618,13 +580,9 @@ void Main::Impl::backToKAVMap(rt::DisplayObject& sender, rt::Event& e) {
   } else if (dynamic_cast<EnviroZEL*>(&sender)) {
     // The park hides itself and keeps running.
   } else {
-#ifdef BV_HAS_EQUIPMENT_SHOP
     if (auto* shop = dynamic_cast<EquipmentShop*>(&sender); shop && shops.has(shop)) shop->remove();
-#endif
-#ifdef BV_HAS_LIVE_WELL
     // A live well that has already gone is not touched again.
     if (auto* well = dynamic_cast<LiveWellManager*>(&sender); well && liveWells.has(well)) well->remove();
-#endif
   }
   if (auto menu = menus.get(0)) {
     menu->show();

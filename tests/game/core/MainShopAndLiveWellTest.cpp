@@ -1,9 +1,7 @@
-// The shop and the live well, once their screens are part of the game: both
-// are removed on the way back, and the live well's request, which comes after
+// The shop and the live well: both are removed on the way back, and the live well's request, which comes after
 // it has removed itself, is still acted on without touching it again.
 #include <gtest/gtest.h>
 
-#if __has_include("game/equipment/EquipmentShop.hpp") && __has_include("game/livewell/LiveWellManager.hpp")
 #include "ShellFakes.hpp"
 #include "game/core/QVEvent.hpp"
 #include "game/equipment/EquipmentShop.hpp"
@@ -39,4 +37,3 @@ TEST_F(ShellTest, TheLiveWellThatRemovedItselfIsStillTakenBackToTheMap) {
 }
 
 }  // namespace
-#endif
