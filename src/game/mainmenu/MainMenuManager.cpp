@@ -58,7 +58,8 @@ void MainMenuManager::init() {
 }
 
 void MainMenuManager::wire(const std::string& name, void (MainMenuManager::*onClick)()) {
-  auto b = find<rt::SimpleButton>(name);
+  // The menu's own buttons only: the map inside has a more-games button of its own.
+  auto b = getChild<rt::SimpleButton>(name);
   if (!b) return;
   b->setEnabled(true);
   b->addEventListener(rt::MouseEvent::CLICK, [this, onClick](rt::Event&) { (this->*onClick)(); },
@@ -94,7 +95,7 @@ void MainMenuManager::activateFunctionsOfAllButtons() {
 void MainMenuManager::deactivateFunctionsOfAllButtons() {
   const void* key = static_cast<const void*>(sharedSelf().get());
   for (auto& name : wired_)
-    if (auto b = find<rt::SimpleButton>(name)) {
+    if (auto b = getChild<rt::SimpleButton>(name)) {
       b->removeEventListenersOf(key);
       b->setEnabled(false);
     }

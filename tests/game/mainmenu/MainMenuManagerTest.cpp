@@ -35,7 +35,7 @@ class MainMenuManagerTest : public ::testing::Test {
   void TearDown() override { HubServices::use(nullptr); }
 
   void click(const std::string& name) {
-    auto b = menu->find<rt::SimpleButton>(name);
+    auto b = name == "close_btn" ? map->getChild<rt::SimpleButton>(name) : menu->getChild<rt::SimpleButton>(name);
     ASSERT_TRUE(b) << name;
     ASSERT_TRUE(host.clickObject(*b)) << name;
   }
@@ -88,6 +88,9 @@ TEST_F(MainMenuManagerTest, PlayOpensTheChoiceWithOrWithoutAnalytics) {
 }
 
 TEST_F(MainMenuManagerTest, LinksAndMoreGames) {
+  host.clickObject(*map->getChild<rt::SimpleButton>("moreGames_btn"));
+  EXPECT_TRUE(events.empty()) << "the map's more-games button is not the title's";
+  services->calls.clear();
   click("moreGames_btn");
   EXPECT_EQ(events, std::vector<std::string>{"EVENT_OPEN_SPONSOR_LINK_SPECIFIC"});
   EXPECT_TRUE(rt::Links::instance().opened().empty());
