@@ -121,3 +121,10 @@ SNAPSHOT("map_in_play", [](rt::HeadlessHost& host) {
   main->remove_PopUp_TipsAndTutorial();
   host.seconds(0.6);
 });
+
+SNAPSHOT("popup_score_submitted", [](rt::HeadlessHost& host) {
+  auto menu = menuScene(host);
+  menu->setY(-480);
+  menu->onClickHiscoreStatus_btn();
+  host.tick(1);
+});
