@@ -75,13 +75,16 @@ void paintIntercontent(rt::MovieClip& mc) {
     g.drawCircle(x - r * 0.35, y - r * 0.35, r * 0.25);
     g.endFill();
   }
+  paintEdge(g, -402, -1);
+  paintEdge(g, 402, 1);
   // Sea floor.
   g.beginFill(w::shade(palette::SAND, -0.35));
-  g.moveTo(-406, 260);
-  g.lineTo(-406, 215);
+  // Under the foam of both edges too, so the wave meets the floor.
+  g.moveTo(-424, 260);
+  g.lineTo(-424, 218);
   g.cubicCurveTo(-200, 190, 0, 235, 200, 205);
-  g.cubicCurveTo(300, 192, 360, 210, 406, 200);
-  g.lineTo(406, 260);
+  g.cubicCurveTo(300, 192, 360, 210, 424, 202);
+  g.lineTo(424, 260);
   g.endFill();
   // Weed swaying up from the floor.
   const double weeds[5] = {-330, -170, 40, 230, 350};
@@ -94,8 +97,6 @@ void paintIntercontent(rt::MovieClip& mc) {
     g.curveTo(x + 28, 200, x + 20, 178);
   }
   g.noLine();
-  paintEdge(g, -402, -1);
-  paintEdge(g, 402, 1);
   mc.addChild(water);
   auto title = w::makeShadowText("Brinmoor Vestral", w::titleStyle(40, palette::TEXT_LIGHT), 600, 0.45);
   title->setY(10);
