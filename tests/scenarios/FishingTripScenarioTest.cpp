@@ -28,6 +28,9 @@ namespace {
 class FishingTrip : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Seeded before anything draws a number: the hidden park draws from the
+    // same engine while the title shows, and the trip must not depend on it.
+    MathFunctions::seed(7);
     GlobalVariableManager::getInstance().resetAllData();
     DatabaseFish::getInstance().resetStatus();
     main = std::make_shared<Main>();
