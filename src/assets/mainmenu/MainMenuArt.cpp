@@ -30,10 +30,15 @@ void drawSky(Graphics& g) {
   g.endFill();
   // Clouds.
   const double clouds[][3] = {{120, 70, 1.0}, {330, 120, 0.7}, {520, 50, 0.8}, {740, 190, 0.6}};
+  // Each puff its own fill: overlaps inside one fill would cut holes.
   for (auto& c : clouds) {
     g.beginFill(0xFFFFFF);
     g.drawEllipse(c[0] - 60 * c[2], c[1] - 14 * c[2], 120 * c[2], 34 * c[2]);
+    g.endFill();
+    g.beginFill(0xFFFFFF);
     g.drawCircle(c[0] - 18 * c[2], c[1] - 14 * c[2], 22 * c[2]);
+    g.endFill();
+    g.beginFill(0xFFFFFF);
     g.drawCircle(c[0] + 16 * c[2], c[1] - 20 * c[2], 28 * c[2]);
     g.endFill();
   }

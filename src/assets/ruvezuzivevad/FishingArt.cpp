@@ -412,13 +412,19 @@ void drawPlaceBackdrop(rt::Graphics& g, int enviroId) {
   g.beginRadialGradient({{0, 0xFFF6C8}, {0.6, 0xFFE27A, 0.9}, {1, 0xFFE27A, 0}}, 140, 70, 60);
   g.drawCircle(140, 70, 60);
   g.endFill();
-  g.beginFill(0xFFFFFF, 0.85);
+  // One outline per cloud, so the two puffs neither cut a hole nor overlap in alpha.
   const double clouds[3][3] = {{330, 60, 1}, {520, 95, 0.7}, {700, 50, 0.85}};
   for (auto& [cx, cy, s] : clouds) {
-    g.drawEllipse(cx - 40 * s, cy - 12 * s, 80 * s, 26 * s);
-    g.drawEllipse(cx - 20 * s, cy - 26 * s, 46 * s, 32 * s);
+    g.beginFill(0xFFFFFF, 0.85);
+    g.moveTo(cx - 40 * s, cy + 1 * s);
+    g.curveTo(cx - 40 * s, cy - 12 * s, cx - 18 * s, cy - 12 * s);
+    g.curveTo(cx - 14 * s, cy - 28 * s, cx + 3 * s, cy - 26 * s);
+    g.curveTo(cx + 24 * s, cy - 26 * s, cx + 24 * s, cy - 11 * s);
+    g.curveTo(cx + 40 * s, cy - 10 * s, cx + 40 * s, cy + 1 * s);
+    g.curveTo(cx + 40 * s, cy + 14 * s, cx, cy + 14 * s);
+    g.curveTo(cx - 40 * s, cy + 14 * s, cx - 40 * s, cy + 1 * s);
+    g.endFill();
   }
-  g.endFill();
   // Far land on the horizon.
   g.beginFill(p.farLand);
   if (enviroId == 4) {  // open sea: one small island far off
