@@ -2,12 +2,15 @@
 // middle carrying the price, round minus and plus buttons on either side, a
 // green OK under it and the red close button on the corner.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
+#include "assets/market/ParkPopUpArt.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
+#include "runtime/display/TextField.hpp"
 
 namespace {
 
@@ -82,33 +85,32 @@ void paintTicketPrice(rt::MovieClip& mc) {
   centre.y = CY;
   mc.place(1, 1, "frame_mc", [] { return w::makePopUpFrame("TICKET PRICE", PANEL_W, PANEL_H); }, centre);
   mc.placeShape(1, 1, drawTicket);
-  mc.place(1, 1, "caption_mc", [] {
-    auto t = w::makeText("ENTRANCE", w::bodyStyle(14, pal::GOLD_DARK), CX - 24, TICKET_Y - 32, 140);
-    t->setMouseEnabled(false);
-    return t;
-  });
-  mc.place(1, 1, "ticketPrice_txt", [] {
-    auto t = w::makeText("G 1", w::titleStyle(40, pal::TEXT_DARK), CX - 24, TICKET_Y + 8, 150);
-    t->setMouseEnabled(false);
-    return t;
-  });
+  // Both texts centred on the ticket's face, left of its stub; a placement
+  // sets a field's top-left corner, so the centre is measured out here.
+  auto centredAt = [&mc](const char* name, const std::string& text, const rt::TextFormat& f, double cx, double cy,
+                         double boxWidth) {
+    rt::Placement at;
+    at.x = cx - boxWidth / 2;
+    at.y = cy - rt::TextField::measure(f, text).height / 2;
+    mc.place(1, 1, name, [text, f, boxWidth] {
+      auto t = std::make_shared<rt::TextField>(text, f, boxWidth);
+      t->setMouseEnabled(false);
+      return t;
+    }, at);
+  };
+  centredAt("caption_mc", "ENTRANCE", w::bodyStyle(14, pal::GOLD_DARK), CX - 24, TICKET_Y - 30, 140);
+  centredAt("ticketPrice_txt", "G 1", w::titleStyle(40, pal::TEXT_DARK), CX - 24, TICKET_Y + 8, 150);
   rt::Placement minus;
   minus.x = CX - TICKET_W / 2 - 58;
   minus.y = TICKET_Y;
-  mc.place(1, 1, "reduceTicketPrice_btn", [] { return roundButton("-", pal::BUTTON_BLUE); }, minus);
+  mc.place(1, 1, "reduceTicketPrice_btn", [] { return roundButton("\u2212", pal::BUTTON_BLUE); }, minus);
   rt::Placement plus = minus;
   plus.x = CX + TICKET_W / 2 + 58;
   mc.place(1, 1, "addTicketPrice_btn", [] { return roundButton("+", pal::BUTTON_BLUE); }, plus);
   rt::Placement ok;
   ok.x = CX;
   ok.y = CY + PANEL_H / 2 - 50;
-  mc.place(1, 1, "ok_btn", [] {
-    w::ButtonStyle st;
-    st.width = 150;
-    st.height = 48;
-    st.color = pal::BUTTON_GREEN;
-    return w::makeLabelButton("OK", st);
-  }, ok);
+  mc.place(1, 1, "ok_btn", [] { return art::park::makeOkButton(150, 48); }, ok);
   rt::Placement close;
   close.x = CX + PANEL_W / 2 - 14;
   close.y = CY - PANEL_H / 2 + 14;

@@ -3,8 +3,8 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StringOperation.hpp"
+#include "game/market/ParkPopUpKit.hpp"
 #include "runtime/art/ClassRegistry.hpp"
-#include "runtime/events/MouseEvent.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
 PopUp_TicketPrice::PopUp_TicketPrice() {
@@ -41,32 +41,18 @@ void PopUp_TicketPrice::updateTicketPrice_txt() {
   if (ticketPrice_txt) ticketPrice_txt->setText("G " + StringOperation::getSplitNumberStringBy3(getTicketPrice()));
 }
 
-void PopUp_TicketPrice::activateButton(const std::shared_ptr<rt::SimpleButton>& b,
-                                       void (PopUp_TicketPrice::*onClick)()) {
-  if (!b) return;
-  b->setEnabled(true);
-  b->removeEventListener(rt::MouseEvent::CLICK, this);
-  b->addEventListener(rt::MouseEvent::CLICK, [this, onClick](rt::Event&) { (this->*onClick)(); }, this);
-}
-
-void PopUp_TicketPrice::deactivateButton(const std::shared_ptr<rt::SimpleButton>& b) {
-  if (!b) return;
-  b->setEnabled(false);
-  b->removeEventListener(rt::MouseEvent::CLICK, this);
-}
-
 void PopUp_TicketPrice::activateAddTicketPrice_btn() {
-  activateButton(addTicketPrice_btn, &PopUp_TicketPrice::onClickAddTicketPrice_btn);
+  park_popup::activateButton(addTicketPrice_btn, this, [this] { onClickAddTicketPrice_btn(); });
 }
-void PopUp_TicketPrice::deactivateAddTicketPrice_btn() { deactivateButton(addTicketPrice_btn); }
+void PopUp_TicketPrice::deactivateAddTicketPrice_btn() { park_popup::deactivateButton(addTicketPrice_btn, this); }
 void PopUp_TicketPrice::activateReduceTicketPrice_btn() {
-  activateButton(reduceTicketPrice_btn, &PopUp_TicketPrice::onClickReduceTicketPrice_btn);
+  park_popup::activateButton(reduceTicketPrice_btn, this, [this] { onClickReduceTicketPrice_btn(); });
 }
-void PopUp_TicketPrice::deactivateReduceTicketPrice_btn() { deactivateButton(reduceTicketPrice_btn); }
-void PopUp_TicketPrice::activateOk_btn() { activateButton(ok_btn, &PopUp_TicketPrice::onClickOk_btn); }
-void PopUp_TicketPrice::deactivateOk_btn() { deactivateButton(ok_btn); }
-void PopUp_TicketPrice::activateClose_btn() { activateButton(close_btn, &PopUp_TicketPrice::onClickClose_btn); }
-void PopUp_TicketPrice::deactivateClose_btn() { deactivateButton(close_btn); }
+void PopUp_TicketPrice::deactivateReduceTicketPrice_btn() { park_popup::deactivateButton(reduceTicketPrice_btn, this); }
+void PopUp_TicketPrice::activateOk_btn() { park_popup::activateButton(ok_btn, this, [this] { onClickOk_btn(); }); }
+void PopUp_TicketPrice::deactivateOk_btn() { park_popup::deactivateButton(ok_btn, this); }
+void PopUp_TicketPrice::activateClose_btn() { park_popup::activateButton(close_btn, this, [this] { onClickClose_btn(); }); }
+void PopUp_TicketPrice::deactivateClose_btn() { park_popup::deactivateButton(close_btn, this); }
 
 void PopUp_TicketPrice::onClickAddTicketPrice_btn() {
   SoundManager::getInstance().play_sFX_Drip();
@@ -97,16 +83,7 @@ void PopUp_TicketPrice::removeUsingTween() {
   // One slide: a second request while it runs would only stretch it.
   if (sliding_ || removed_) return;
   sliding_ = true;
-  rt::Tweener::killTweensOf(this);
-  auto self = sharedSelf();
-  if (!self) {
-    remove();
-    return;
-  }
-  std::weak_ptr<PopUp_TicketPrice> weak = sharedAs<PopUp_TicketPrice>();
-  rt::Tweener::to(self, 0.5, {{"x", -800}}, rt::Ease::CircOut, 0, [weak] {
-    if (auto p = weak.lock()) p->remove();
-  });
+  park_popup::slideOut(*this, "x", -800, [this] { remove(); });
 }
 
 void PopUp_TicketPrice::remove() {

@@ -54,8 +54,6 @@ class PopUp_TicketPrice : public rt::MovieClip {
  private:
   void init();
   void updateTicketPrice_txt();
-  void activateButton(const std::shared_ptr<rt::SimpleButton>& b, void (PopUp_TicketPrice::*onClick)());
-  void deactivateButton(const std::shared_ptr<rt::SimpleButton>& b);
 
   GuardedNumber ticketPrice;
   bool started_ = false;

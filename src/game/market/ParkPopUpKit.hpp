@@ -1,0 +1,20 @@
+#pragma once
+// What the park's pop-ups share: wiring a drawn button's click to its owner and
+// the slide out that ends in the pop-up's own removal. The click listener is
+// owned by the pop-up, so deactivating drops exactly that one; the slide's end
+// call is guarded, so a pop-up gone before it ends is never called back.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display/SimpleButton.hpp"
+
+namespace park_popup {
+
+void activateButton(const std::shared_ptr<rt::SimpleButton>& button, const void* owner, std::function<void()> onClick);
+void deactivateButton(const std::shared_ptr<rt::SimpleButton>& button, const void* owner);
+// Tweens `property` of the clip to `to` over 0.5 s (circular ease-out), then
+// calls `then` while the clip is still alive; at once when the clip is not shared.
+void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then);
+
+}  // namespace park_popup
