@@ -1,6 +1,7 @@
 #include "game/market/EnviroZEL.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "game/database/DatabaseCustomerPathNodes.hpp"
@@ -10,6 +11,7 @@
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
 #include "game/market/ParkGameState.hpp"
+#include "game/market/PopUp_Report.hpp"
 #include "game/market/PopUp_TicketPrice.hpp"
 #include "game/market/Stand.hpp"
 #include "game/market/StandSaveText.hpp"
@@ -238,11 +240,40 @@ void EnviroZEL::removeAllAquariumFishs() {}
 // ---------------------------------------------------------------- pop-ups (their classes come later)
 
 void EnviroZEL::attachPopUp_BuyANewStand(int) {}
+namespace {
+// Adds a pop-up on top of the park and into its list; its EVENT_REMOVE takes it
+// off both, then runs `after`. Guarded, so a park gone first is never called.
+template <class PopUp>
+void attachPopUp(EnviroZEL& park, std::vector<std::shared_ptr<PopUp>>& list, std::function<void()> after = {}) {
+  auto p = std::make_shared<PopUp>();
+  list.push_back(p);
+  PopUp* raw = p.get();
+  std::weak_ptr<const void> guard(park.sharedSelf());
+  p->addEventListener(PopUp::EVENT_REMOVE, [&park, &list, raw, after](rt::Event&) {
+    auto it = std::find_if(list.begin(), list.end(), [raw](const std::shared_ptr<PopUp>& q) { return q.get() == raw; });
+    if (it == list.end()) return;
+    auto keep = *it;
+    list.erase(it);
+    park.removeChild(raw);
+    if (after) after();
+  }, guard);
+  park.addChild(p);
+}
+}  // namespace
+
 void EnviroZEL::attachPopUp_TicketPrice() {
   park_state::playDrip();
+  attachPopUp(*this, arrayOfPopUp_TicketPrices, [this] { updateTicketPrice_txt(); });
   park_state::tip(TIP_TICKET_PRICE);
 }
-void EnviroZEL::attachPopUp_Report() { park_state::playDrip(); }
+void EnviroZEL::attachPopUp_Report() {
+  park_state::playDrip();
+  attachPopUp(*this, arrayOfPopUp_Reports);
+}
+std::shared_ptr<PopUp_Report> EnviroZEL::getPopUp_Report(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrayOfPopUp_Reports.size())) return nullptr;
+  return arrayOfPopUp_Reports[index];
+}
 void EnviroZEL::attachPopUp_StandManagement(const std::shared_ptr<Stand>&) {}
 void EnviroZEL::removeAllPopUp_StandManagements() {}
 
@@ -677,6 +708,8 @@ void EnviroZEL::remove() {
   for (const char* name : {"report_btn", "gate_btn", "close_btn"})
     if (auto b = find<rt::DisplayObject>(name)) b->setMouseEnabled(false);
   removeAllFlyingCoins();
+  for (auto& p : std::vector<std::shared_ptr<PopUp_Report>>(arrayOfPopUp_Reports)) p->remove();
+  arrayOfPopUp_Reports.clear();
   removeAllPopUp_StandManagements();
   for (auto& p : std::vector<std::shared_ptr<PopUp_TicketPrice>>(arrayOfPopUp_TicketPrices)) p->remove();
   arrayOfPopUp_TicketPrices.clear();

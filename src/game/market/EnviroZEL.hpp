@@ -24,6 +24,7 @@ class Stand;
 class NPCZEL;
 class FlyingCoin;
 class PopUp_TicketPrice;
+class PopUp_Report;
 
 class EnviroZEL : public rt::MovieClip {
  public:
@@ -88,6 +89,8 @@ class EnviroZEL : public rt::MovieClip {
   virtual void removeAllAquariumFishs();
   std::shared_ptr<PopUp_TicketPrice> getPopUp_TicketPrice(int index = 0) const;
   int getNumberOfPopUp_TicketPrice() const { return static_cast<int>(arrayOfPopUp_TicketPrices.size()); }
+  std::shared_ptr<PopUp_Report> getPopUp_Report(int index = 0) const;
+  int getNumberOfPopUp_Report() const { return static_cast<int>(arrayOfPopUp_Reports.size()); }
 
   // Visitors and coins.
   void attachCustomer(double x, double y, int idTypeCustomer);
@@ -155,5 +158,6 @@ class EnviroZEL : public rt::MovieClip {
   std::vector<std::shared_ptr<NPCZEL>> arrayOfCustomers;
   std::vector<std::shared_ptr<FlyingCoin>> arrayOfFlyingCoins;
   std::vector<std::shared_ptr<PopUp_TicketPrice>> arrayOfPopUp_TicketPrices;
+  std::vector<std::shared_ptr<PopUp_Report>> arrayOfPopUp_Reports;
   rt::TweenId spawn_ = 0, depthSort_ = 0;
 };
