@@ -55,6 +55,9 @@ EnviroZEL::EnviroZEL(int) {
   gotoAndStop(1);
   for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
     attacherStan_mc[slot] = getChild<rt::MovieClip>("attacherStan" + std::to_string(slot) + "_mc");
+  userMoney_txt = getChild<rt::TextField>("userMoney_txt");
+  ticketPrice_txt = getChild<rt::TextField>("ticketPrice_txt");
+  if (auto bar = getChild<rt::MovieClip>("starPopularity_mc")) loader_mc = bar->find<rt::DisplayObject>("loader_mc");
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
 }
 
@@ -106,9 +109,9 @@ void EnviroZEL::init() {
   startDay();
   show();
   updateUserMoney_txt();
-  if (auto ticket = getChild<rt::TextField>("ticketPrice_txt")) {
-    upperContainer->addChild(ticket);
-    ticket->setMouseEnabled(false);
+  if (ticketPrice_txt) {
+    upperContainer->addChild(ticketPrice_txt);
+    ticketPrice_txt->setMouseEnabled(false);
   }
   updateTicketPrice_txt();
   updatePopularityStar();
@@ -207,17 +210,15 @@ void EnviroZEL::startDay() {
 // ---------------------------------------------------------------- texts, show, hide
 
 void EnviroZEL::updateUserMoney_txt() {
-  if (auto t = find<rt::TextField>("userMoney_txt")) t->setText(park_state::splitBy3(park_state::getUserMoney()));
+  if (userMoney_txt) userMoney_txt->setText(park_state::splitBy3(park_state::getUserMoney()));
 }
 
 void EnviroZEL::updateTicketPrice_txt() {
-  if (auto t = find<rt::TextField>("ticketPrice_txt")) t->setText(park_state::splitBy3(park_state::getTicketPrice()));
+  if (ticketPrice_txt) ticketPrice_txt->setText(park_state::splitBy3(park_state::getTicketPrice()));
 }
 
 void EnviroZEL::updatePopularityStar() {
-  if (auto bar = find<rt::MovieClip>("starPopularity_mc"))
-    if (auto loader = bar->find<rt::DisplayObject>("loader_mc"))
-      loader->setScaleX(park_state::getVidadurivPopularity() / 100);
+  if (loader_mc) loader_mc->setScaleX(park_state::getVidadurivPopularity() / 100);
 }
 
 void EnviroZEL::show() {

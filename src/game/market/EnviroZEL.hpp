@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "runtime/display/MovieClip.hpp"
+#include "runtime/display/TextField.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
 class Stand;
@@ -153,6 +154,8 @@ class EnviroZEL : public rt::MovieClip {
   std::weak_ptr<Stand> standToTradeIn_;
   std::shared_ptr<rt::Sprite> gardenContainer, customerContainer, upperContainer;
   std::array<std::shared_ptr<rt::MovieClip>, 6> attacherStan_mc{};
+  std::shared_ptr<rt::TextField> userMoney_txt, ticketPrice_txt;
+  std::shared_ptr<rt::DisplayObject> loader_mc;
   std::array<bool, 6> markerActive_{};
   std::vector<std::shared_ptr<Stand>> arrayOfStands;
   std::vector<std::shared_ptr<NPCZEL>> arrayOfCustomers;
