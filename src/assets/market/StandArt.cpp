@@ -126,19 +126,26 @@ std::shared_ptr<rt::MovieClip> makeStandBody() {
   return body;
 }
 
+// The arrow bobs by moving one drawing frame by frame.
 std::shared_ptr<rt::MovieClip> makeChosenArrow() {
   auto arrow = std::make_shared<rt::MovieClip>();
   const int frames = 18;
   arrow->setTotalFrames(frames);
+  arrow->place(1, frames, "arrow_mc", [] {
+    auto s = std::make_shared<rt::Shape>();
+    auto& g = s->graphics();
+    g.lineStyle(2.5, 0x8A4A00);
+    g.beginLinearGradient({{0, 0xFFE680}, {1, 0xFFB636}}, 0, -136, 0, -108);
+    g.drawPolygon({-7, -136, 7, -136, 7, -122, 14, -122, 0, -106, -14, -122, -7, -122});
+    g.endFill();
+    g.noLine();
+    return s;
+  });
+  rt::MovieClip* clip = arrow.get();
   for (int f = 1; f <= frames; ++f) {
-    double bob = std::sin((f - 1) * 2 * std::numbers::pi / frames) * 5;
-    arrow->placeShape(f, f, [bob](rt::Graphics& g) {
-      g.lineStyle(2.5, 0x8A4A00);
-      g.beginLinearGradient({{0, 0xFFE680}, {1, 0xFFB636}}, 0, -136 + bob, 0, -108 + bob);
-      g.drawPolygon({-7, -136 + bob, 7, -136 + bob, 7, -122 + bob, 14, -122 + bob, 0, -106 + bob, -14, -122 + bob,
-                     -7, -122 + bob});
-      g.endFill();
-      g.noLine();
+    const double bob = std::round(std::sin((f - 1) * 2 * std::numbers::pi / frames) * 5);
+    arrow->addFrameScript(f, [clip, bob] {
+      if (auto a = clip->getChild<rt::DisplayObject>("arrow_mc")) a->setY(bob);
     });
   }
   arrow->gotoAndStop(1);
