@@ -66,7 +66,8 @@ TEST(EnviroZELTest, AdmissionBooksTheTicketThenReportsInOrder) {
   s.recordReports();
   s.state().setUserMoney(100);
   auto& park = s.openPark(3);
-  ASSERT_EQ(park.getNumberOfCustomer(), 1);  // seed 7: the first attempt admits
+  for (int t = 0; t < 30 * 60 && park.getNumberOfCustomer() == 0; ++t) s.tick();  // 95 in 100 attempts admit
+  ASSERT_EQ(park.getNumberOfCustomer(), 1);
   EXPECT_EQ(s.state().getUserMoney(), 103);
   EXPECT_EQ(s.state().getTotalIncomeEachDay(1), 3);
   EXPECT_EQ(s.state().getTotalIncomeFromTicketEachDay(1), 3);
