@@ -32,6 +32,28 @@ constexpr ItemLook LOOKS[NUMBER_OF_ITEMS + 1] = {
     {Kind::Goods, 0},  {Kind::Doll, 12}, {Kind::Doll, 19},
 };
 
+// The loadout picker's slots.
+constexpr double W = 86, H = 78;
+
+// A golden padlock centred on its body, 36 * k wide.
+void drawPadlock(Graphics& g, double k) {
+  g.lineStyle(5 * k, 0xC9CED3);
+  g.moveTo(-11 * k, -6 * k);
+  g.lineTo(-11 * k, -16 * k);
+  g.curveTo(-11 * k, -28 * k, 0, -28 * k);
+  g.curveTo(11 * k, -28 * k, 11 * k, -16 * k);
+  g.lineTo(11 * k, -6 * k);
+  g.lineStyle(2 * k, 0x8A6A12);
+  g.beginLinearGradient({{0, p::GOLD}, {1, p::GOLD_DARK}}, 0, -8 * k, 0, 18 * k);
+  g.drawRoundRect(-18 * k, -8 * k, 36 * k, 28 * k, 6 * k);
+  g.endFill();
+  g.noLine();
+  g.beginFill(0x3B2A1A);
+  g.drawCircle(0, 3 * k, 4 * k);
+  g.drawRect(-1.5 * k, 3 * k, 3 * k, 9 * k);
+  g.endFill();
+}
+
 void drawDrinks(Graphics& g, double s) {
   const std::uint32_t colours[] = {0xE5533D, 0x5DBB46, 0xFFB636};
   for (int i = 0; i < 3; ++i) {
@@ -60,7 +82,9 @@ void drawGoodsBox(Graphics& g, double s) {
   g.moveTo(s * 0.4, -s * 0.3);
   g.lineTo(-s * 0.4, s * 0.3);
   g.noLine();
+  g.beginFill(p::GOLD);
   w::drawStar(g, 0, 0, s * 0.16, s * 0.07);
+  g.endFill();
 }
 
 }  // namespace
@@ -110,7 +134,7 @@ std::shared_ptr<rt::MovieClip> makeItemCard(int id) {
       g.drawRoundRect(-CARD_W / 2 + 3, -CARD_H / 2 + 5, CARD_W, CARD_H, 16);
       g.endFill();
       g.lineStyle(3, over ? p::GOLD_DARK : p::PANEL_EDGE);
-      g.beginLinearGradient({{0, over ? 0xFFFBEA : p::PANEL}, {1, over ? 0xFFE9A8 : 0xF1DDB4}}, 0, -CARD_H / 2, 0,
+      g.beginLinearGradient({{0, over ? 0xFFFBEAu : p::PANEL}, {1, over ? 0xFFE9A8u : 0xF1DDB4u}}, 0, -CARD_H / 2, 0,
                             CARD_H / 2);
       g.drawRoundRect(-CARD_W / 2, -CARD_H / 2 + lift, CARD_W, CARD_H, 16);
       g.endFill();
@@ -120,7 +144,7 @@ std::shared_ptr<rt::MovieClip> makeItemCard(int id) {
       g.endFill();
     });
     card->placeShape(frame, frame, [id](Graphics& g) { drawItemPicture(g, id, 46); },
-                     rt::Placement{0, -20 + (over ? -3 : 0), over ? 1.08 : 1, over ? 1.08 : 1});
+                     rt::Placement{0, over ? -23.0 : -20.0, over ? 1.08 : 1, over ? 1.08 : 1});
     card->place(frame, frame, "", [id] {
       auto style = w::bodyStyle(11);
       style.bold = true;
@@ -129,10 +153,58 @@ std::shared_ptr<rt::MovieClip> makeItemCard(int id) {
       auto t = std::make_shared<rt::TextField>(DatabaseEquipmentShop::getInstance().getName(id), style, CARD_W - 10, 30);
       t->setWordWrap(true);
       return t;
-    }, rt::Placement{-CARD_W / 2 + 5, 6 + (over ? -3 : 0)});
+    }, rt::Placement{-CARD_W / 2 + 5, over ? 3.0 : 6.0});
   }
   card->gotoAndStop(1);
   return card;
+}
+
+std::shared_ptr<rt::MovieClip> makeLoadoutSlot(int id) {
+  auto slot = std::make_shared<rt::MovieClip>();
+  slot->setTotalFrames(3);
+  for (int frame = 1; frame <= 3; ++frame) {
+    const bool inUse = frame == 2, owned = frame != 3;
+    slot->placeShape(frame, frame, [inUse, owned](Graphics& g) {
+      if (inUse) {
+        g.beginFill(p::BUTTON_GREEN, 0.5);
+        g.drawRoundRect(-W / 2 - 5, -H / 2 - 5, W + 10, H + 10, 18);
+        g.endFill();
+      }
+      g.lineStyle(3, inUse ? 0x3C8A2C : owned ? p::PANEL_EDGE : p::LOCK);
+      g.beginLinearGradient({{0, owned ? 0xFFFBEAu : 0xB9C0C6u}, {1, owned ? 0xF1DDB4u : 0x8E979Fu}}, 0, -H / 2, 0, H / 2);
+      g.drawRoundRect(-W / 2, -H / 2, W, H, 14);
+      g.endFill();
+      g.noLine();
+    });
+    slot->placeShape(frame, frame, [id](Graphics& g) {
+      if (id < 0) art::fishing::drawRodIcon(g, 1, 40);
+      else drawItemPicture(g, id, 44);
+    }, rt::Placement{0, -4, 1, 1, 0, owned ? 1.0 : 0.35});
+    if (inUse) {
+      slot->placeShape(frame, frame, [](Graphics& g) {
+        g.beginFill(0x3C8A2C);
+        g.drawCircle(0, 0, 11);
+        g.endFill();
+        g.lineStyle(3, 0xFFFFFF);
+        g.moveTo(-5, 0);
+        g.lineTo(-1, 5);
+        g.lineTo(6, -5);
+        g.noLine();
+      }, rt::Placement{W / 2 - 12, -H / 2 + 12});
+    }
+    if (!owned) {
+      slot->placeShape(frame, frame, [](Graphics& g) { drawPadlock(g, 0.62); }, rt::Placement{0, 5});
+    }
+    const char* caption = inUse ? "IN USE" : owned ? "OWNED" : "NOT OWNED";
+    slot->place(frame, frame, "", [caption, inUse, owned] {
+      auto style = w::bodyStyle(10, inUse ? 0x2F6E22 : owned ? p::TEXT_DARK : 0xEEF1F3);
+      style.bold = true;
+      style.align = rt::TextAlign::Center;
+      return std::make_shared<rt::TextField>(caption, style, W, 14);
+    }, rt::Placement{-W / 2, H / 2 - 18});
+  }
+  slot->gotoAndStop(1);
+  return slot;
 }
 
 std::shared_ptr<rt::MovieClip> makeBlockerPlate() {
@@ -152,22 +224,7 @@ std::shared_ptr<rt::MovieClip> makeBlockerPlate() {
       g.lineTo(CARD_W / 2 - 4, y);
     }
     g.noLine();
-    // The padlock.
-    g.lineStyle(5, 0xC9CED3);
-    g.moveTo(-11, -6);
-    g.lineTo(-11, -16);
-    g.curveTo(-11, -28, 0, -28);
-    g.curveTo(11, -28, 11, -16);
-    g.lineTo(11, -6);
-    g.lineStyle(2, 0x8A6A12);
-    g.beginLinearGradient({{0, p::GOLD}, {1, p::GOLD_DARK}}, 0, -8, 0, 18);
-    g.drawRoundRect(-18, -8, 36, 28, 6);
-    g.endFill();
-    g.noLine();
-    g.beginFill(0x3B2A1A);
-    g.drawCircle(0, 3, 4);
-    g.drawRect(-1.5, 3, 3, 9);
-    g.endFill();
+    drawPadlock(g, 1);
   });
   plate->place(1, 1, "", [] {
     auto style = w::labelStyle(13);

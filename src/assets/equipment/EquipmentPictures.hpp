@@ -19,6 +19,9 @@ void drawItemPicture(rt::Graphics& g, int equipmentId, double size);
 std::shared_ptr<rt::MovieClip> makeItemPictureClip(double size);
 // The shop card of an item: frame 1 on the shelf, frame 2 lifted and glowing.
 std::shared_ptr<rt::MovieClip> makeItemCard(int equipmentId);
+// A slot of the loadout picker for an item (-1: the regular rod): frame 1
+// owned, frame 2 in use, frame 3 not owned.
+std::shared_ptr<rt::MovieClip> makeLoadoutSlot(int equipmentId);
 // The plate drawn over a place whose item is not for sale.
 std::shared_ptr<rt::MovieClip> makeBlockerPlate();
 

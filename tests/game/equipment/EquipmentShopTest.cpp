@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include <cmath>
 
 #include "game/database/DatabaseAchievement.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseQuest.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../equipment/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "game/livewell/LiveWellManager.hpp"
 #include "game/livewell/PopUp_LiveWellFishDetail.hpp"
