@@ -1,12 +1,15 @@
 // Snapshots of the hub screens: the equipment shop with its rack and purchase
-// question, and the live well with a species' detail.
+// question, the live well with a species' detail, the loadout picker and
+// the player status.
 #include "Snapshot.hpp"
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/equipment/EquipmentShop.hpp"
+#include "game/equipment/PopUp_EquipmentStatus.hpp"
 #include "game/livewell/LiveWellManager.hpp"
+#include "game/mainmenu/PopUp_PlayerStatus.hpp"
 
 namespace {
 
@@ -77,4 +80,24 @@ SNAPSHOT("live_well_detail", [](rt::HeadlessHost& host) {
   auto well = openWell(host);
   well->onClickLiveWell(12);
   host.tick(1);
+});
+SNAPSHOT("loadout_picker", [](rt::HeadlessHost& host) {
+  midGame();
+  GlobalVariableManager::getInstance().setIdRadarUsed(1);
+  auto picker = std::make_shared<PopUp_EquipmentStatus>();
+  host.stage().addChild(picker);
+  host.seconds(1.1);
+  picker->onClickSlot(4);
+});
+SNAPSHOT("player_status", [](rt::HeadlessHost& host) {
+  midGame();
+  auto& state = GlobalVariableManager::getInstance();
+  state.setIdRadarUsed(1);
+  state.setIdBaitUsed(2);
+  state.setIdRodUsed(3);
+  state.addTotalIncomeFromStands(18250);
+  state.addTotalIncomeFromTickets(4312);
+  auto status = std::make_shared<PopUp_PlayerStatus>();
+  host.stage().addChild(status);
+  host.seconds(1.2);
 });

@@ -5,6 +5,7 @@
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
+#include "game/equipment/PopUp_EquipmentStatus.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/quest/PopUp_QuestManager.hpp"
 #include "runtime/art/ClassRegistry.hpp"
@@ -90,6 +91,16 @@ void KAVMap::activateFunctionsOfAllButtons() {
   }
   for (const char* name : OTHER_BUTTONS)
     if (auto b = getChild<rt::SimpleButton>(name)) b->setEnabled(true);
+  if (auto b = getChild<rt::SimpleButton>("playerStatus_btn"))
+    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+      HubServices::get().playDrip();
+      attachPopUp_PlayerStatus();
+    }, guard);
+  if (auto b = getChild<rt::SimpleButton>("equipmentStatus_btn"))
+    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+      HubServices::get().playDrip();
+      attachPopUp_EquipmentStatus();
+    }, guard);
 }
 
 std::shared_ptr<rt::MovieClip> KAVMap::getExplorer(int place) const {
@@ -379,6 +390,39 @@ void KAVMap::attachPopUp_QuestManager() {
   }, guard);
   arrayOfPopUp_QuestManagers.push_back(panel);
   addChild(panel);
+}
+
+// Each closes itself; the map only takes it off and out of its list.
+template <class T>
+static void hostPopUp(KAVMap& map, std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> popUp) {
+  std::weak_ptr<T> weakPopUp = popUp;
+  const void* key = static_cast<const void*>(static_cast<rt::DisplayObject*>(&map));
+  popUp->addEventListener(T::EVENT_REMOVE, [&map, &list, weakPopUp, key](rt::Event&) {
+    auto p = weakPopUp.lock();
+    if (!p) return;
+    p->removeEventListenersOf(key);
+    map.removeChild(p.get());
+    std::erase(list, p);
+  }, std::weak_ptr<const void>(map.sharedSelf()));
+  list.push_back(popUp);
+  map.addChild(popUp);
+}
+
+void KAVMap::attachPopUp_PlayerStatus() {
+  hostPopUp(*this, arrayOfPopUp_PlayerStatuss, std::make_shared<PopUp_PlayerStatus>());
+}
+
+void KAVMap::attachPopUp_EquipmentStatus() {
+  hostPopUp(*this, arrayOfPopUp_EquipmentStatuss, std::make_shared<PopUp_EquipmentStatus>());
+}
+
+int KAVMap::getNumberOfPopUp_EquipmentStatus() const {
+  return static_cast<int>(arrayOfPopUp_EquipmentStatuss.size());
+}
+
+std::shared_ptr<PopUp_EquipmentStatus> KAVMap::getPopUp_EquipmentStatus(int index) const {
+  if (index < 0 || index >= getNumberOfPopUp_EquipmentStatus()) return nullptr;
+  return arrayOfPopUp_EquipmentStatuss[index];
 }
 
 int KAVMap::getNumberOfPopUp_PlayerStatus() const { return static_cast<int>(arrayOfPopUp_PlayerStatuss.size()); }

@@ -15,6 +15,7 @@
 
 #include "runtime/display/MovieClip.hpp"
 
+class PopUp_EquipmentStatus;
 class PopUp_PlayerStatus;
 class PopUp_QuestManager;
 namespace rt {
@@ -73,6 +74,11 @@ class KAVMap : public rt::MovieClip {
   virtual void attachPopUp_QuestManager();
   int getNumberOfPopUp_PlayerStatus() const;
   std::shared_ptr<PopUp_PlayerStatus> getPopUp_PlayerStatus(int index = 0) const;
+  // The status and loadout pop-ups of the map's bottom buttons, on top of the map.
+  void attachPopUp_PlayerStatus();
+  void attachPopUp_EquipmentStatus();
+  int getNumberOfPopUp_EquipmentStatus() const;
+  std::shared_ptr<PopUp_EquipmentStatus> getPopUp_EquipmentStatus(int index = 0) const;
 
   // The place buttons.
   void onClickBeach_btn();
@@ -108,6 +114,7 @@ class KAVMap : public rt::MovieClip {
   const void* listenerKey();
 
   std::vector<std::shared_ptr<PopUp_PlayerStatus>> arrayOfPopUp_PlayerStatuss;
+  std::vector<std::shared_ptr<PopUp_EquipmentStatus>> arrayOfPopUp_EquipmentStatuss;
   std::vector<std::shared_ptr<PopUp_QuestManager>> arrayOfPopUp_QuestManagers;
   int origin_ = 0;
   int destination_ = 0;
