@@ -267,11 +267,9 @@ void GlobalVariableManager::resetAllData() {
   arrayOfTotalMonsterFishCatchUsingCertainRod = zeros(ROD_SLOTS);
   arrayOfTotalFishSoldEachType = zeros(FISH_SOLD_SLOTS);
   DatabaseFish::getInstance().resetStatus();
-  if (hooks.setTutorialShown) {
-    auto tips = std::make_shared<QVArray>();
-    for (int i = 0; i < TIPS_AT_RESET; ++i) tips->push(false);
-    hooks.setTutorialShown(tips);
-  }
+  auto tips = std::make_shared<QVArray>();
+  for (int i = 0; i < TIPS_AT_RESET; ++i) tips->push(false);
+  setTutorialShown(tips);
   setIsHasConqueredTheVilla(false);
   if (hooks.resetQuestsAndAchievements) {
     hooks.resetQuestsAndAchievements();
@@ -302,6 +300,17 @@ std::vector<int> plainNumbers(const std::string& text) {
 }
 
 }  // namespace
+
+std::shared_ptr<QVArray> GlobalVariableManager::getTutorialShown() const {
+  if (hooks.getTutorialShown) return hooks.getTutorialShown();
+  auto shell = Main::getInstance();
+  return shell ? shell->arrayOfIdTutorialShown : nullptr;
+}
+
+void GlobalVariableManager::setTutorialShown(std::shared_ptr<QVArray> tips) {
+  if (hooks.setTutorialShown) hooks.setTutorialShown(std::move(tips));
+  else if (auto shell = Main::getInstance()) shell->arrayOfIdTutorialShown = std::move(tips);
+}
 
 void GlobalVariableManager::saveGame() {
   auto& fish = DatabaseFish::getInstance();
@@ -336,7 +345,7 @@ void GlobalVariableManager::saveGame() {
   for (int id = 1; id <= DatabaseAchievement::NUMBER_OF_ACHIEVEMENT; ++id)
     achievementFlags.push(std::make_shared<GuardedNumber>(achievementDone(id) ? 1 : 0));
   auto& breeding = BreedingManager::getInstance();
-  auto tips = hooks.getTutorialShown ? hooks.getTutorialShown() : nullptr;
+  auto tips = getTutorialShown();
 
   e[0] = DatabaseEquipmentShop::getInstance().arrayOfUnlockedStatus->getContentOnString();
   e[1] = fish.arrayOfNumberOfFishCatched->getContentOnString();
@@ -448,8 +457,8 @@ bool GlobalVariableManager::loadGame() {
     }
   }
   // Entry 36 is always empty: nothing to apply.
-  if (auto tips = hooks.getTutorialShown ? hooks.getTutorialShown() : nullptr) readList(tips, e[37]);
-  else if (hooks.setTutorialShown) hooks.setTutorialShown(std::make_shared<QVArray>(QVArrayText::parseStrict(e[37]).value_or(QVArray{})));
+  if (auto tips = getTutorialShown()) readList(tips, e[37]);
+  else setTutorialShown(std::make_shared<QVArray>(QVArrayText::parseStrict(e[37]).value_or(QVArray{})));
   setIsHasConqueredTheVilla(number(38) == 1);
   return true;
 }

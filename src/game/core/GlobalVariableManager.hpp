@@ -177,6 +177,8 @@ class GlobalVariableManager {
       arrayOfTotalFishSoldEachType;
 
  private:
+  std::shared_ptr<QVArray> getTutorialShown() const;
+  void setTutorialShown(std::shared_ptr<QVArray> tips);
   GuardedNumber userMoney_, day_{1}, subdayCounter_, ticketPrice_{1}, totalIncomeFromTickets_,
       totalIncomeFromStands_, totalVisitor_, totalFishSold_, numberOfStand_, totalBreed_, currentLevelQuest_{1},
       idRadarUsed_, idRoodUsed_{1}, idBaitUsed_{5}, originOfExplorer_{4}, hasConqueredTheVilla_;
