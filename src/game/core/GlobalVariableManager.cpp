@@ -15,6 +15,8 @@
 #include "game/database/DatabaseQuest.hpp"
 #include "game/equipment/EquipmentShop.hpp"
 #include "game/livewell/PopUp_LiveWellFishDetail.hpp"
+#include "game/equipment/EquipmentShop.hpp"
+#include "game/livewell/PopUp_LiveWellFishDetail.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/market/EnviroZEL.hpp"
@@ -160,6 +162,7 @@ bool GlobalVariableManager::isHasConqueredTheVilla() const { return hasConquered
 void GlobalVariableManager::addOwnedFishAmount(int fishId, int amount) {
   addSlot(arrayOfOwnedFishAmount, OWNED_SLOTS, fishId, amount);
   if (hooks.onOwnedFishAmountAdded) hooks.onOwnedFishAmountAdded(fishId);
+  else if (auto detail = PopUp_LiveWellFishDetail::getInstance()) detail->updateAppeareance();
   else if (auto detail = PopUp_LiveWellFishDetail::getInstance()) detail->updateAppeareance();
 }
 
