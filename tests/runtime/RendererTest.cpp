@@ -144,3 +144,21 @@ TEST(Renderer, TextIsMeasuredWithTheDrawnFont) {
   EXPECT_GT(leftmostInk, 150);
   EXPECT_LT(leftmostInk, 200);
 }
+
+TEST(Renderer, OverlappingShapesOfOneFillMakeTheirUnion) {
+  rt::HeadlessHost host;
+  auto cloud = std::make_shared<rt::Shape>();
+  auto& g = cloud->graphics();
+  g.beginFill(0x0000ff);
+  g.drawEllipse(100, 100, 120, 40);
+  g.drawCircle(140, 100, 25);  // overlaps the ellipse
+  g.drawRect(180, 90, 60, 30);
+  g.endFill();
+  host.stage().addChild(cloud);
+  Pixels p = render(host);
+  for (rt::Point pt : {rt::Point{140, 110}, rt::Point{140, 85}, rt::Point{200, 110}, rt::Point{230, 100}}) {
+    EXPECT_EQ(p.at(static_cast<int>(pt.x), static_cast<int>(pt.y)), 0x0000ffu) << pt.x << "," << pt.y;
+    EXPECT_TRUE(cloud->graphics().hitTest(pt, true)) << pt.x << "," << pt.y;
+  }
+  EXPECT_FALSE(cloud->graphics().hitTest({100, 80}, true));
+}

@@ -48,14 +48,20 @@ struct Flattener {
   }
 };
 
-bool insidePoly(const std::vector<Point>& poly, Point p) {
-  bool in = false;
+// Winding number of the closed polygon around the point.
+int winding(const std::vector<Point>& poly, Point p) {
+  int w = 0;
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Point& a = poly[i];
-    const Point& b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    const Point& a = poly[j];
+    const Point& b = poly[i];
+    double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+    if (a.y <= p.y) {
+      if (b.y > p.y && side > 0) ++w;
+    } else if (b.y <= p.y && side < 0) {
+      --w;
+    }
   }
-  return in;
+  return w;
 }
 }  // namespace
 
@@ -155,10 +161,11 @@ bool Graphics::hitTest(Point p, bool shapeFlag) const {
   bool filling = false;
   auto test = [&]() {
     f.flush();
-    bool in = false;
-    for (auto& poly : f.polys) if (insidePoly(poly, p)) in = !in;
+    // Non-zero winding: overlapping shapes of one fill make their union.
+    int w = 0;
+    for (auto& poly : f.polys) w += winding(poly, p);
     f.polys.clear();
-    return in;
+    return w != 0;
   };
   for (const auto& c : commands_) {
     switch (c.op) {

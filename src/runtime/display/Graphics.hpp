@@ -67,7 +67,8 @@ class Graphics {
   const std::vector<Gradient>& gradients() const { return gradients_; }
   // Local bounds, stroke widths included.
   Rect bounds() const;
-  // Whether the point lies inside a filled area (even-odd per fill) or, without
+  // Whether the point lies inside a filled area (overlapping shapes of one fill
+  // make their union) or, without
   // shapeFlag, inside the bounds.
   bool hitTest(Point p, bool shapeFlag) const;
   // Changes on every edit; renderers key their caches on it.

@@ -237,7 +237,7 @@ void paintGraphics(cairo_t* cr, const Graphics& g) {
     if (fill.kind != FillState::None && hasArea(fillPath)) {
       cairo_new_path(cr);
       replay(cr, fillPath);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
       if (fill.kind == FillState::Solid) {
         setColor(cr, fill.color, fill.alpha);
         cairo_fill(cr);

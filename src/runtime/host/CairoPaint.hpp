@@ -3,7 +3,8 @@
 // user space of the context. The renderer decides where (and whether it caches).
 //
 // A drawing is read as a pen would follow it: the fill in force when a path is
-// drawn fills it (even-odd, every sub-path closed), and the line style in force
+// drawn fills it (non-zero winding, so overlapping shapes of one fill make
+// their union; every sub-path closed), and the line style in force
 // strokes each segment; a fill run's strokes are laid over its fill.
 #include <cairo.h>
 
