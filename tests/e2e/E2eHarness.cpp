@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +87,19 @@ std::string tempPng() {
 }
 
 }  // namespace
+
+double patience() {
+  // The game keeps real time only while the machine keeps up; on a machine
+  // busy with other work it drops time, so every wait stretches with the load.
+  static const double factor = [] {
+    double load = 0;
+    std::ifstream in("/proc/loadavg");
+    in >> load;
+    long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return std::clamp(load / static_cast<double>(cores > 0 ? cores : 1), 1.0, 4.0);
+  }();
+  return factor;
+}
 
 void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
 
@@ -237,6 +251,7 @@ std::string Game::logText() const {
 }
 
 bool Game::waitForWindow(double seconds) {
+  seconds *= patience();
   for (double t = 0; t < seconds; t += 0.1) {
     if (!running()) return false;
     std::string out;
@@ -279,7 +294,7 @@ std::optional<Image> Game::screenshotStage() const {
 }
 
 bool Game::waitForStage(double seconds, const std::function<bool(const Image&)>& ok, Image* last) const {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * patience());
   while (std::chrono::steady_clock::now() < deadline) {
     if (auto img = screenshotStage()) {
       if (last) *last = *img;

@@ -62,7 +62,8 @@ class Game {
   static std::string defaultBinary();
 
   bool running() const;
-  // Waits for the game's window; false when it did not appear in time.
+  // Waits for the game's window; false when it did not appear in time. Like
+  // every wait here it stretches by patience().
   bool waitForWindow(double seconds);
   // The window's stage area (letterboxed inside the window) as screen pixels.
   std::optional<Image> screenshotStage() const;
@@ -86,5 +87,8 @@ class Game {
 };
 
 void sleepSeconds(double s);
+// How much longer than asked every wait lasts (1 on an idle machine, up to 4
+// when the machine is busy and the game runs behind real time).
+double patience();
 
 }  // namespace e2e
