@@ -91,14 +91,11 @@ std::string tempPng() {
 double patience() {
   // The game keeps real time only while the machine keeps up; on a machine
   // busy with other work it drops time, so every wait stretches with the load.
-  static const double factor = [] {
-    double load = 0;
-    std::ifstream in("/proc/loadavg");
-    in >> load;
-    long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    return std::clamp(load / static_cast<double>(cores > 0 ? cores : 1), 1.0, 4.0);
-  }();
-  return factor;
+  double load = 0;
+  std::ifstream in("/proc/loadavg");
+  in >> load;
+  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  return std::clamp(load / static_cast<double>(cores > 0 ? cores : 1), 1.0, 4.0);
 }
 
 void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
