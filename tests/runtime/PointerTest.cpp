@@ -177,3 +177,25 @@ TEST(Pointer, ButtonRemovedByItsOwnClickHandlerIsSafe) {
   s.host.click(50, 30);
   EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+
+// A fill bar scaled to 0 (a volume at its minimum) has no area: it must not
+// catch the pointer anywhere on the stage, nor pass a point hit test.
+TEST(Pointer, AnObjectScaledToNothingCatchesNothing) {
+  rt::HeadlessHost host;
+  auto bar = named(std::make_shared<rt::Sprite>(), "bar");
+  bar->addChild(rect(0, -5, 200, 10));
+  bar->setPosition(100, 100);
+  host.stage().addChild(bar);
+  for (double scale : {0.0, 1.0}) {
+    bar->setScaleX(scale);
+    const bool shown = scale > 0;
+    EXPECT_EQ(host.stage().targetAt(150, 100)->name(), shown ? "bar" : "") << scale;
+    EXPECT_EQ(host.stage().targetAt(700, 400)->name(), "") << scale;
+    EXPECT_EQ(bar->hitTestPoint(700, 400, true), false) << scale;
+    EXPECT_EQ(bar->hitTestPoint(150, 100, true), shown) << scale;
+  }
+}
+
+}  // namespace

@@ -95,11 +95,14 @@ bool DisplayObject::hitContent(Point local, bool) const { return contentBounds()
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
   if (!shapeFlag) return getBounds(nullptr).contains(stageX, stageY);
   // The object's own visibility does not matter here, only its children's.
+  if (!concatenatedMatrix().invertible()) return false;
   Point local = globalToLocal({stageX, stageY});
   if (hitContent(local, true)) return true;
   if (auto* c = dynamic_cast<const Container*>(this)) {
     for (auto& child : c->children())
-      if (hitsDeep(*child, child->localMatrix().inverted().apply(local), true)) return true;
+      if (child->localMatrix().invertible() &&
+          hitsDeep(*child, child->localMatrix().inverted().apply(local), true))
+        return true;
   }
   return false;
 }
@@ -145,7 +148,9 @@ bool hitsDeep(const DisplayObject& o, Point local, bool shapeFlag) {
   if (o.hitContent(local, shapeFlag)) return true;
   if (auto* c = dynamic_cast<const Container*>(&o)) {
     for (auto& child : c->children())
-      if (hitsDeep(*child, child->localMatrix().inverted().apply(local), shapeFlag)) return true;
+      if (child->localMatrix().invertible() &&
+          hitsDeep(*child, child->localMatrix().inverted().apply(local), shapeFlag))
+        return true;
   }
   return false;
 }

@@ -64,6 +64,8 @@ struct Matrix {
     return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d,
             a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
+  // False for a collapsed transform (a scale of 0): such an object covers no area.
+  bool invertible() const { return std::abs(a * d - b * c) >= 1e-12; }
   Matrix inverted() const {
     double det = a * d - b * c;
     if (std::abs(det) < 1e-12) return {0, 0, 0, 0, 0, 0};

@@ -40,7 +40,7 @@ DisplayObject* pick(DisplayObject& o, Point local, Point stagePt) {
   auto kids = c->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     DisplayObject& child = **it;
-    if (o.mask().get() == &child || !child.visible()) continue;
+    if (o.mask().get() == &child || !child.visible() || !child.localMatrix().invertible()) continue;
     Point p = child.localMatrix().inverted().apply(local);
     bool isText = dynamic_cast<TextField*>(&child) != nullptr;
     bool interactive = dynamic_cast<Container*>(&child) || isText;
