@@ -135,8 +135,14 @@ void MainMenuManager::onClickCreditBtn_btn() {
   attachPopUp_Credit();
 }
 
-// The settings pop-up comes with its own screen; until then the button stays quiet.
-void MainMenuManager::onClickOptions_btn() {}
+void MainMenuManager::onClickOptions_btn() {
+  HubServices::get().playDrip();
+  attachPopUp_Settings();
+}
+
+void MainMenuManager::attachPopUp_Settings() {
+  arrayOfPopUp_Settingss.attach(*this, std::make_shared<PopUp_Settings>());
+}
 
 // The settings hold the whole links, their query values already encoded.
 void MainMenuManager::onClickSponsor_btn() { rt::Links::instance().open(HubServices::get().sponsorUrl()); }
@@ -311,6 +317,7 @@ void MainMenuManager::remove() {
   arrayOfPopUp_QuitConfirmations.removeAll(*this);
   arrayOfPopUp_NewGameLoadGames.removeAll(*this);
   arrayOfPopUp_Credits.removeAll(*this);
+  arrayOfPopUp_Settingss.removeAll(*this);
   removeEventListener(EVENT_BUY_VILLA, this);
   deactivateFunctionsOfAllButtons();
   rt::Tweener::killTweensOf(this);

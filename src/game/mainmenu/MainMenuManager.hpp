@@ -15,6 +15,7 @@
 #include "game/mainmenu/PopUp_Credit.hpp"
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 #include "game/mainmenu/PopUp_QuitConfirmation.hpp"
+#include "game/mainmenu/settingspanel/PopUp_Settings.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 class KAVMap;
@@ -71,6 +72,9 @@ class MainMenuManager : public rt::MovieClip {
     return arrayOfPopUp_NewGameLoadGames.get(i);
   }
   std::shared_ptr<PopUp_Credit> getPopUp_Credit(int i = 0) const { return arrayOfPopUp_Credits.get(i); }
+  void attachPopUp_Settings();
+  int getNumberOfPopUp_Settings() const { return arrayOfPopUp_Settingss.count(); }
+  std::shared_ptr<PopUp_Settings> getPopUp_Settings(int i = 0) const { return arrayOfPopUp_Settingss.get(i); }
 
   // The chosen way into the game, from the new-game pop-up.
   void removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGame& popUp, const std::string& idGame);
@@ -91,6 +95,7 @@ class MainMenuManager : public rt::MovieClip {
   PopUpList<PopUp_QuitConfirmation> arrayOfPopUp_QuitConfirmations;
   PopUpList<PopUp_NewGameLoadGame> arrayOfPopUp_NewGameLoadGames;
   PopUpList<PopUp_Credit> arrayOfPopUp_Credits;
+  PopUpList<PopUp_Settings> arrayOfPopUp_Settingss;
   std::vector<std::string> wired_;
   bool started_ = false;
   bool removed_ = false;
