@@ -5,17 +5,23 @@
 
 namespace park_popup {
 
-void activateButton(const std::shared_ptr<rt::SimpleButton>& button, const void* owner, std::function<void()> onClick) {
+void activateButton(const std::shared_ptr<rt::SimpleButton>& button, rt::DisplayObject& owner,
+                    std::function<void()> onClick) {
   if (!button) return;
+  deactivateButton(button, owner);
   button->setEnabled(true);
-  button->removeEventListener(rt::MouseEvent::CLICK, owner);
-  button->addEventListener(rt::MouseEvent::CLICK, [fn = std::move(onClick)](rt::Event&) { fn(); }, owner);
+  rt::Listener fn = [fn = std::move(onClick)](rt::Event&) { fn(); };
+  if (auto self = owner.sharedSelf())
+    button->addEventListener(rt::MouseEvent::CLICK, std::move(fn), std::weak_ptr<const void>(self));
+  else
+    button->addEventListener(rt::MouseEvent::CLICK, std::move(fn), static_cast<const void*>(&owner));
 }
 
-void deactivateButton(const std::shared_ptr<rt::SimpleButton>& button, const void* owner) {
+void deactivateButton(const std::shared_ptr<rt::SimpleButton>& button, const rt::DisplayObject& owner) {
   if (!button) return;
   button->setEnabled(false);
-  button->removeEventListener(rt::MouseEvent::CLICK, owner);
+  // A guarded listener is keyed by the guard's object, the owner's display base.
+  button->removeEventListener(rt::MouseEvent::CLICK, static_cast<const void*>(&owner));
 }
 
 void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then) {

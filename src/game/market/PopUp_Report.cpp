@@ -121,7 +121,12 @@ std::shared_ptr<DrawChart> PopUp_Report::attachDrawChart(double startWidth, doub
   auto chart = std::make_shared<DrawChart>(startWidth, startHeight, maxWidth, maxHeight);
   chart->setPosition(CHART_X, CHART_Y);
   DrawChart* raw = chart.get();
-  chart->addEventListener(DrawChart::EVENT_REMOVE, [this, raw](rt::Event&) { removeDrawChart(raw); }, this);
+  // Guarded: a chart someone still holds after the report is gone never calls it.
+  rt::Listener onRemove = [this, raw](rt::Event&) { removeDrawChart(raw); };
+  if (auto self = sharedSelf())
+    chart->addEventListener(DrawChart::EVENT_REMOVE, std::move(onRemove), std::weak_ptr<const void>(self));
+  else
+    chart->addEventListener(DrawChart::EVENT_REMOVE, std::move(onRemove), listenerKey());
   arrayOfDrawCharts.push_back(chart);
   addChild(chart);
   return chart;
@@ -147,7 +152,7 @@ void PopUp_Report::removeDrawChart(DrawChart* chart) {
   if (it == arrayOfDrawCharts.end()) return;
   auto keep = *it;  // alive until it is off the display
   arrayOfDrawCharts.erase(it);
-  keep->removeEventListener(DrawChart::EVENT_REMOVE, this);
+  keep->removeEventListener(DrawChart::EVENT_REMOVE, listenerKey());
   removeChild(keep.get());
 }
 
@@ -168,14 +173,14 @@ void PopUp_Report::onClickOk_btn() {
   removeUsingTween();
 }
 
-void PopUp_Report::activateChart1_btn() { park_popup::activateButton(chart1_btn, this, [this] { onClickChart1_btn(); }); }
-void PopUp_Report::deactivateChart1_btn() { park_popup::deactivateButton(chart1_btn, this); }
-void PopUp_Report::activateChart2_btn() { park_popup::activateButton(chart2_btn, this, [this] { onClickChart2_btn(); }); }
-void PopUp_Report::deactivateChart2_btn() { park_popup::deactivateButton(chart2_btn, this); }
-void PopUp_Report::activateChart3_btn() { park_popup::activateButton(chart3_btn, this, [this] { onClickChart3_btn(); }); }
-void PopUp_Report::deactivateChart3_btn() { park_popup::deactivateButton(chart3_btn, this); }
-void PopUp_Report::activateOk_btn() { park_popup::activateButton(ok_btn, this, [this] { onClickOk_btn(); }); }
-void PopUp_Report::deactivateOk_btn() { park_popup::deactivateButton(ok_btn, this); }
+void PopUp_Report::activateChart1_btn() { park_popup::activateButton(chart1_btn, *this, [this] { onClickChart1_btn(); }); }
+void PopUp_Report::deactivateChart1_btn() { park_popup::deactivateButton(chart1_btn, *this); }
+void PopUp_Report::activateChart2_btn() { park_popup::activateButton(chart2_btn, *this, [this] { onClickChart2_btn(); }); }
+void PopUp_Report::deactivateChart2_btn() { park_popup::deactivateButton(chart2_btn, *this); }
+void PopUp_Report::activateChart3_btn() { park_popup::activateButton(chart3_btn, *this, [this] { onClickChart3_btn(); }); }
+void PopUp_Report::deactivateChart3_btn() { park_popup::deactivateButton(chart3_btn, *this); }
+void PopUp_Report::activateOk_btn() { park_popup::activateButton(ok_btn, *this, [this] { onClickOk_btn(); }); }
+void PopUp_Report::deactivateOk_btn() { park_popup::deactivateButton(ok_btn, *this); }
 
 void PopUp_Report::removeUsingTween() {
   if (sliding_ || removed_) return;

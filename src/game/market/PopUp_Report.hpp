@@ -70,6 +70,8 @@ class PopUp_Report : public rt::MovieClip {
  private:
   void init();
   void chooseTab(int tab);
+  // The key of this pop-up's listeners on its charts (that of its guard).
+  const void* listenerKey() const { return static_cast<const rt::DisplayObject*>(this); }
 
   std::vector<std::shared_ptr<DrawChart>> arrayOfDrawCharts;
   int chosenTab_ = 1;

@@ -42,17 +42,17 @@ void PopUp_TicketPrice::updateTicketPrice_txt() {
 }
 
 void PopUp_TicketPrice::activateAddTicketPrice_btn() {
-  park_popup::activateButton(addTicketPrice_btn, this, [this] { onClickAddTicketPrice_btn(); });
+  park_popup::activateButton(addTicketPrice_btn, *this, [this] { onClickAddTicketPrice_btn(); });
 }
-void PopUp_TicketPrice::deactivateAddTicketPrice_btn() { park_popup::deactivateButton(addTicketPrice_btn, this); }
+void PopUp_TicketPrice::deactivateAddTicketPrice_btn() { park_popup::deactivateButton(addTicketPrice_btn, *this); }
 void PopUp_TicketPrice::activateReduceTicketPrice_btn() {
-  park_popup::activateButton(reduceTicketPrice_btn, this, [this] { onClickReduceTicketPrice_btn(); });
+  park_popup::activateButton(reduceTicketPrice_btn, *this, [this] { onClickReduceTicketPrice_btn(); });
 }
-void PopUp_TicketPrice::deactivateReduceTicketPrice_btn() { park_popup::deactivateButton(reduceTicketPrice_btn, this); }
-void PopUp_TicketPrice::activateOk_btn() { park_popup::activateButton(ok_btn, this, [this] { onClickOk_btn(); }); }
-void PopUp_TicketPrice::deactivateOk_btn() { park_popup::deactivateButton(ok_btn, this); }
-void PopUp_TicketPrice::activateClose_btn() { park_popup::activateButton(close_btn, this, [this] { onClickClose_btn(); }); }
-void PopUp_TicketPrice::deactivateClose_btn() { park_popup::deactivateButton(close_btn, this); }
+void PopUp_TicketPrice::deactivateReduceTicketPrice_btn() { park_popup::deactivateButton(reduceTicketPrice_btn, *this); }
+void PopUp_TicketPrice::activateOk_btn() { park_popup::activateButton(ok_btn, *this, [this] { onClickOk_btn(); }); }
+void PopUp_TicketPrice::deactivateOk_btn() { park_popup::deactivateButton(ok_btn, *this); }
+void PopUp_TicketPrice::activateClose_btn() { park_popup::activateButton(close_btn, *this, [this] { onClickClose_btn(); }); }
+void PopUp_TicketPrice::deactivateClose_btn() { park_popup::deactivateButton(close_btn, *this); }
 
 void PopUp_TicketPrice::onClickAddTicketPrice_btn() {
   SoundManager::getInstance().play_sFX_Drip();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/market/PopUp_TicketPrice.hpp"
+#include "runtime/events/MouseEvent.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/SoundRecorder.hpp"
@@ -122,6 +123,24 @@ TEST_F(TicketPricePopUp, APopUpDroppedMidSlideEndsQuietly) {
   EXPECT_TRUE(gone.expired());
   EXPECT_EQ(removes, 0);
   EXPECT_EQ(state().getTicketPrice(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TicketPricePopUp, AButtonHeldPastItsPopUpCallsNothing) {
+  std::shared_ptr<rt::SimpleButton> ok;
+  {
+    auto p = open(4);
+    p->setTicketPrice(9);
+    ok = p->ok_btn;
+    host.stage().removeChild(p.get());
+  }
+  rt::MouseEvent click(rt::MouseEvent::CLICK, true, 0, 0);
+  ok->dispatchEvent(click);
+  EXPECT_EQ(state().getTicketPrice(), 4);
+  EXPECT_EQ(sounds.count("drip"), 0);
 }
 
 }  // namespace
