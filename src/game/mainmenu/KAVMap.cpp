@@ -6,6 +6,7 @@
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/equipment/PopUp_EquipmentStatus.hpp"
+#include "game/mainmenu/PopUp_BuyVilla.hpp"
 #include "game/mainmenu/PopUp_PlayerStatus.hpp"
 #include "game/quest/PopUp_QuestManager.hpp"
 #include "runtime/art/ClassRegistry.hpp"
@@ -95,6 +96,12 @@ void KAVMap::activateFunctionsOfAllButtons() {
     b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
       HubServices::get().playDrip();
       attachPopUp_PlayerStatus();
+    }, guard);
+  if (auto b = getChild<rt::SimpleButton>("lockedBridge_btn"))
+    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+      HubServices::get().playDrip();
+      auto& hub = HubServices::get();
+      if (hub.getCurrentLevelQuest() == 12 && !hub.isHasConqueredTheVilla()) attachPopUp_BuyVilla();
     }, guard);
   if (auto b = getChild<rt::SimpleButton>("equipmentStatus_btn"))
     b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
@@ -410,6 +417,10 @@ static void hostPopUp(KAVMap& map, std::vector<std::shared_ptr<T>>& list, std::s
 
 void KAVMap::attachPopUp_PlayerStatus() {
   hostPopUp(*this, arrayOfPopUp_PlayerStatuss, std::make_shared<PopUp_PlayerStatus>());
+}
+
+void KAVMap::attachPopUp_BuyVilla() {
+  hostPopUp(*this, arrayOfPopUp_BuyVillas, std::make_shared<PopUp_BuyVilla>());
 }
 
 void KAVMap::attachPopUp_EquipmentStatus() {

@@ -16,6 +16,7 @@
 #include "runtime/display/MovieClip.hpp"
 
 class PopUp_EquipmentStatus;
+class PopUp_BuyVilla;
 class PopUp_PlayerStatus;
 class PopUp_QuestManager;
 namespace rt {
@@ -76,6 +77,9 @@ class KAVMap : public rt::MovieClip {
   std::shared_ptr<PopUp_PlayerStatus> getPopUp_PlayerStatus(int index = 0) const;
   // The status and loadout pop-ups of the map's bottom buttons, on top of the map.
   void attachPopUp_PlayerStatus();
+  // The bridge at quest level 12, while the villa is not owned.
+  void attachPopUp_BuyVilla();
+  int getNumberOfPopUp_BuyVilla() const { return static_cast<int>(arrayOfPopUp_BuyVillas.size()); }
   void attachPopUp_EquipmentStatus();
   int getNumberOfPopUp_EquipmentStatus() const;
   std::shared_ptr<PopUp_EquipmentStatus> getPopUp_EquipmentStatus(int index = 0) const;
@@ -114,6 +118,7 @@ class KAVMap : public rt::MovieClip {
   const void* listenerKey();
 
   std::vector<std::shared_ptr<PopUp_PlayerStatus>> arrayOfPopUp_PlayerStatuss;
+  std::vector<std::shared_ptr<PopUp_BuyVilla>> arrayOfPopUp_BuyVillas;
   std::vector<std::shared_ptr<PopUp_EquipmentStatus>> arrayOfPopUp_EquipmentStatuss;
   std::vector<std::shared_ptr<PopUp_QuestManager>> arrayOfPopUp_QuestManagers;
   int origin_ = 0;

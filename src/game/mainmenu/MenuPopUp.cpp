@@ -41,18 +41,23 @@ void MenuPopUp::unwireAll() {
   wired_.clear();
 }
 
-void MenuPopUp::slideInFromBelow() {
-  setY(480);
-  rt::Tweener::to(sharedSelf(), 1.0, {{"y", 0}}, rt::Ease::ElasticOut);
+void MenuPopUp::slideInFromBelow() { slideIn("y", 480); }
+
+void MenuPopUp::slideIn(const char* axis, double from) {
+  if (axis == std::string("x")) setX(from);
+  else setY(from);
+  rt::Tweener::to(sharedSelf(), 1.0, {{axis, 0}}, rt::Ease::ElasticOut);
 }
 
-void MenuPopUp::slideOutUpwards(std::function<void()> then) {
+void MenuPopUp::slideOutUpwards(std::function<void()> then) { slideOut("y", -480, std::move(then)); }
+
+void MenuPopUp::slideOut(const char* axis, double to, std::function<void()> then) {
   if (leaving_ || removed_) return;
   leaving_ = true;
   unwireAll();  // no second click while it leaves
   std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
   rt::Tweener::killTweensOf(this);
-  rt::Tweener::to(sharedSelf(), 0.5, {{"y", -480}}, rt::Ease::CircOut, 0, [weak, then = std::move(then)] {
+  rt::Tweener::to(sharedSelf(), 0.5, {{axis, to}}, rt::Ease::CircOut, 0, [weak, then = std::move(then)] {
     if (weak.lock() && then) then();
   });
 }

@@ -34,6 +34,9 @@ class MenuPopUp : public rt::MovieClip {
   void slideInFromBelow();
   // Leaves upwards: y to -480 in 0.5 s, circular ease-out, then `then`.
   void slideOutUpwards(std::function<void()> then);
+  // The same along "x" or "y": in from `from` to 0, out to `to`.
+  void slideIn(const char* axis, double from);
+  void slideOut(const char* axis, double to, std::function<void()> then);
 
  private:
   std::vector<std::string> wired_;

@@ -1,0 +1,48 @@
+#include "game/mainmenu/PopUp_BuyVilla.hpp"
+
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/QVEvent.hpp"
+#include "game/mainmenu/HubServices.hpp"
+#include "runtime/display/TextField.hpp"
+
+PopUp_BuyVilla::PopUp_BuyVilla() : MenuPopUp("mainmenu.PopUp_BuyVilla") {}
+
+void PopUp_BuyVilla::init() {
+  slideIn("x", 800);
+  const bool canPay = GlobalVariableManager::getInstance().getUserMoney() >= PRICE;
+  if (auto message = find<rt::TextField>("message_txt"))
+    message->setText(canPay ? "ARE YOU SURE TO BUY DOVAVAD UZAVU\nFOR 100,000 GOLD?"
+                            : "YOU NEED 100,000 GOLD\nTO BUY DOVAVAD UZAVU!");
+  for (const char* name : {"yes_btn", "no_btn"})
+    if (auto b = button(name)) b->setVisible(canPay);
+  if (auto b = button("ok_btn")) b->setVisible(!canPay);
+  if (canPay) {
+    wire("yes_btn", [this] { onClickYes_btn(); });
+    wire("no_btn", [this] {
+      HubServices::get().playDrip();
+      removeUsingTween();
+    });
+  } else {
+    wire("ok_btn", [this] {
+      HubServices::get().playDrip();
+      removeUsingTween();
+    });
+  }
+}
+
+void PopUp_BuyVilla::onClickYes_btn() {
+  HubServices::get().playDrip();
+  if (isLeaving()) return;
+  // Another pop-up of the bridge may have bought it meanwhile.
+  const bool alreadyOwned = HubServices::get().isHasConqueredTheVilla();
+  if (!alreadyOwned) GlobalVariableManager::getInstance().addUserMoney(-PRICE);
+  removeUsingTween();  // unwires the buttons: one purchase per pop-up
+  if (alreadyOwned) return;
+  auto hold = sharedSelf();
+  QVEvent bought(EVENT_BUY_VILLA, true);
+  dispatchEvent(bought);
+}
+
+void PopUp_BuyVilla::removeUsingTween() {
+  slideOut("x", -800, [this] { remove(); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The villa purchase question on the island map, for 100,000 gold. Whether the
+// player can pay is decided once, when it opens: yes and no, or only OK.
+// Yes takes the gold, slides the pop-up out and sends the bubbling
+// EVENT_BUY_VILLA, on which the title menu runs the villa sequence.
+//
+// Easy to get wrong: the bridge opens one pop-up per click, so a second one may
+// be open; yes buys only while the villa is not owned yet, and once per pop-up.
+#include "game/mainmenu/MenuPopUp.hpp"
+
+class PopUp_BuyVilla : public MenuPopUp {
+ public:
+  static constexpr const char* EVENT_BUY_VILLA = "EVENT_BUY_VILLA";
+  static constexpr double PRICE = 100000;
+
+  PopUp_BuyVilla();
+  // Slides out to x -800, then remove().
+  void removeUsingTween();
+
+ protected:
+  void init() override;
+
+ private:
+  void onClickYes_btn();
+};
