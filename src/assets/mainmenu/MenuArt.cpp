@@ -95,10 +95,10 @@ std::shared_ptr<rt::SimpleButton> makeIconButton(double d, std::uint32_t color, 
   return std::make_shared<rt::SimpleButton>(face(0, 0), face(0.35, 0), face(0, 2), hit);
 }
 
-void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonSpec> specs, double diameter) {
-  for (const auto& spec : specs)
-    mc.place(1, 1, spec.name, [spec, diameter] { return makeIconButton(diameter, spec.color, spec.icon, spec.caption); },
-             rt::Placement{spec.x, spec.y});
+void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonRow> rows, double diameter) {
+  for (const auto& row : rows)
+    mc.place(1, 1, row.name, [row, diameter] { return makeIconButton(diameter, row.color, row.icon, row.caption); },
+             rt::Placement{row.x, row.y});
 }
 
 void iconPlus(rt::Graphics& g) {

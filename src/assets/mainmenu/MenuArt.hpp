@@ -24,14 +24,14 @@ std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit);
 std::shared_ptr<rt::SimpleButton> makeIconButton(double diameter, std::uint32_t color, Draw icon,
                                                  const std::string& caption = "");
 // Round icon buttons placed on frame 1 of `mc`, one per row.
-struct IconButtonSpec {
+struct IconButtonRow {
   const char* name;
   double x, y;
   std::uint32_t color;
   void (*icon)(rt::Graphics&);
   const char* caption;
 };
-void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonSpec> specs, double diameter);
+void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonRow> rows, double diameter);
 // A white plus: the more-games icon.
 void iconPlus(rt::Graphics& g);
 
