@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "game/mainmenu/MenuPopUp.hpp"
-#include "game/mainmenu/PopUpList.hpp"
+#include "game/core/PopUpList.hpp"
 
 class PopUp_AchievementInfo;
 class PopUp_BuyEquipmentConfirmation;

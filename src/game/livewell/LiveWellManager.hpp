@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "game/mainmenu/MenuPopUp.hpp"
-#include "game/mainmenu/PopUpList.hpp"
+#include "game/core/PopUpList.hpp"
 
 class PopUp_LiveWellFishDetail;
 namespace rt {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "game/mainmenu/PopUpList.hpp"
+#include "game/core/PopUpList.hpp"
 #include "game/mainmenu/PopUp_Credit.hpp"
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 #include "game/mainmenu/PopUp_QuitConfirmation.hpp"

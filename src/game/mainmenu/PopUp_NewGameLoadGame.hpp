@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/mainmenu/MenuPopUp.hpp"
-#include "game/mainmenu/PopUpList.hpp"
+#include "game/core/PopUpList.hpp"
 #include "game/mainmenu/PopUp_NewGameConfirmation.hpp"
 
 class PopUp_NewGameLoadGame : public MenuPopUp {

@@ -241,47 +241,25 @@ void EnviroZEL::removeAllAquariumFishs() {}
 // ---------------------------------------------------------------- pop-ups (their classes come later)
 
 void EnviroZEL::attachPopUp_BuyANewStand(int) {}
-namespace {
-// Adds a pop-up on top of the park and into its list; its EVENT_REMOVE takes it
-// off both, then runs `after`. Guarded, so a park gone first is never called.
-template <class PopUp>
-void attachPopUp(EnviroZEL& park, std::vector<std::shared_ptr<PopUp>>& list, std::function<void()> after = {}) {
-  auto p = std::make_shared<PopUp>();
-  list.push_back(p);
-  PopUp* raw = p.get();
-  std::weak_ptr<const void> guard(park.sharedSelf());
-  p->addEventListener(PopUp::EVENT_REMOVE, [&park, &list, raw, after](rt::Event&) {
-    auto it = std::find_if(list.begin(), list.end(), [raw](const std::shared_ptr<PopUp>& q) { return q.get() == raw; });
-    if (it == list.end()) return;
-    auto keep = *it;
-    list.erase(it);
-    park.removeChild(raw);
-    if (after) after();
-  }, guard);
-  park.addChild(p);
-}
-}  // namespace
 
 void EnviroZEL::attachPopUp_TicketPrice() {
   park_state::playDrip();
-  attachPopUp(*this, arrayOfPopUp_TicketPrices, [this] { updateTicketPrice_txt(); });
+  arrayOfPopUp_TicketPrices.attach(*this, std::make_shared<PopUp_TicketPrice>(), [this] { updateTicketPrice_txt(); });
   park_state::tip(TIP_TICKET_PRICE);
 }
 void EnviroZEL::attachPopUp_Report() {
   park_state::playDrip();
-  attachPopUp(*this, arrayOfPopUp_Reports);
+  arrayOfPopUp_Reports.attach(*this, std::make_shared<PopUp_Report>());
 }
-std::shared_ptr<PopUp_Report> EnviroZEL::getPopUp_Report(int index) const {
-  if (index < 0 || index >= static_cast<int>(arrayOfPopUp_Reports.size())) return nullptr;
-  return arrayOfPopUp_Reports[index];
-}
+std::shared_ptr<PopUp_Report> EnviroZEL::getPopUp_Report(int index) const { return arrayOfPopUp_Reports.get(index); }
+void EnviroZEL::removeAllPopUp_Reports() { arrayOfPopUp_Reports.removeAll(*this); }
 void EnviroZEL::attachPopUp_StandManagement(const std::shared_ptr<Stand>&) {}
 void EnviroZEL::removeAllPopUp_StandManagements() {}
 
 std::shared_ptr<PopUp_TicketPrice> EnviroZEL::getPopUp_TicketPrice(int index) const {
-  if (index < 0 || index >= static_cast<int>(arrayOfPopUp_TicketPrices.size())) return nullptr;
-  return arrayOfPopUp_TicketPrices[index];
+  return arrayOfPopUp_TicketPrices.get(index);
 }
+void EnviroZEL::removeAllPopUp_TicketPrices() { arrayOfPopUp_TicketPrices.removeAll(*this); }
 
 void EnviroZEL::onStandClicked(Stand& stand) {
   if (removed_ || !ownsStand(&stand)) return;
@@ -709,11 +687,9 @@ void EnviroZEL::remove() {
   for (const char* name : {"report_btn", "gate_btn", "close_btn"})
     if (auto b = find<rt::DisplayObject>(name)) b->setMouseEnabled(false);
   removeAllFlyingCoins();
-  for (auto& p : std::vector<std::shared_ptr<PopUp_Report>>(arrayOfPopUp_Reports)) p->remove();
-  arrayOfPopUp_Reports.clear();
+  removeAllPopUp_Reports();
   removeAllPopUp_StandManagements();
-  for (auto& p : std::vector<std::shared_ptr<PopUp_TicketPrice>>(arrayOfPopUp_TicketPrices)) p->remove();
-  arrayOfPopUp_TicketPrices.clear();
+  removeAllPopUp_TicketPrices();
   removeAllStands();
   removeAllCustomers();
   dispatchEvent(rt::Event(EVENT_REMOVE));

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PopUpList.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -88,10 +89,13 @@ class EnviroZEL : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> getSlotMarker(int idPosition) const;
 
   virtual void removeAllAquariumFishs();
+  // Park pop-ups: one PopUpList per kind behind the owner operations.
   std::shared_ptr<PopUp_TicketPrice> getPopUp_TicketPrice(int index = 0) const;
-  int getNumberOfPopUp_TicketPrice() const { return static_cast<int>(arrayOfPopUp_TicketPrices.size()); }
+  int getNumberOfPopUp_TicketPrice() const { return arrayOfPopUp_TicketPrices.count(); }
+  void removeAllPopUp_TicketPrices();
   std::shared_ptr<PopUp_Report> getPopUp_Report(int index = 0) const;
-  int getNumberOfPopUp_Report() const { return static_cast<int>(arrayOfPopUp_Reports.size()); }
+  int getNumberOfPopUp_Report() const { return arrayOfPopUp_Reports.count(); }
+  void removeAllPopUp_Reports();
 
   // Visitors and coins.
   void attachCustomer(double x, double y, int idTypeCustomer);
@@ -160,7 +164,7 @@ class EnviroZEL : public rt::MovieClip {
   std::vector<std::shared_ptr<Stand>> arrayOfStands;
   std::vector<std::shared_ptr<NPCZEL>> arrayOfCustomers;
   std::vector<std::shared_ptr<FlyingCoin>> arrayOfFlyingCoins;
-  std::vector<std::shared_ptr<PopUp_TicketPrice>> arrayOfPopUp_TicketPrices;
-  std::vector<std::shared_ptr<PopUp_Report>> arrayOfPopUp_Reports;
+  PopUpList<PopUp_TicketPrice> arrayOfPopUp_TicketPrices;
+  PopUpList<PopUp_Report> arrayOfPopUp_Reports;
   rt::TweenId spawn_ = 0, depthSort_ = 0;
 };
