@@ -16,7 +16,6 @@ TEST(QuestContinueScenario, ContinueRestoresProgressAndDropsTheBannersInMemory) 
   rt::HeadlessHost host;
   auto quests = std::make_shared<QuestManager>();
   auto achievements = std::make_shared<AchievementManager>();
-  quests->hooks.refreshMap = quests->hooks.openQuestPanel = [] {};
   host.stage().addChild(quests);
   host.stage().addChild(achievements);
   auto& state = GlobalVariableManager::getInstance();

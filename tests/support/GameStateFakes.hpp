@@ -24,9 +24,9 @@ struct FakePartners {
   int parkResets = 0, engineResets = 0, moneyRefreshes = 0;
   std::vector<int> stockRefreshes;
 
-  // Points the game state's hooks at this object (which must outlive them).
+  // Points the game state's links at this object (which must outlive them).
   void install(GlobalVariableManager& s) {
-    GlobalVariableManager::Hooks h;
+    GlobalVariableManager::Links h;
     h.getMapOrigin = [this] { return std::optional<int>(mapOrigin); };
     h.setMapOriginOnLoad = [this](int place) { mapOriginSetOnLoad = mapOrigin = place; };
     h.getAllStandsText = [this] { return stands; };
@@ -38,16 +38,14 @@ struct FakePartners {
     h.setTutorialShown = [this](std::shared_ptr<QVArray> t) { tips = std::move(t); };
     h.isQuestCompleted = [this](int l, int i) { return quests[l][i]; };
     h.setQuestCompleted = [this](int l, int i, bool d) { quests[l][i] = d; };
-    h.isAchievementCompleted = [this](int id) { return achievements[id]; };
-    h.setAchievementCompleted = [this](int id, bool d) { achievements[id] = d; };
-    h.resetQuestsAndAchievements = [this] {
+    h.resetQuests = [this] {
       ++engineResets;
       quests = {};
-      achievements = {};
     };
-    h.onUserMoneyAdded = [this] { ++moneyRefreshes; };
-    h.onOwnedFishAmountAdded = [this](int f) { stockRefreshes.push_back(f); };
-    s.hooks = h;
+    h.isAchievementCompleted = [this](int id) { return achievements[id]; };
+    h.setAchievementCompleted = [this](int id, bool d) { achievements[id] = d; };
+    h.resetAchievements = [this] { achievements = {}; };
+    s.links = h;
   }
 
   // A state far into a game: every list full, every counter moved.

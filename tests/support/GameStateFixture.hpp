@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/BreedingManager.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/SaveLoadManager.hpp"
 #include "game/database/DatabaseFish.hpp"
@@ -19,8 +20,12 @@ class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& s = state();
-    if (!before_) before_ = s.hooks;  // SetUp may run again inside a test
+    if (!before_) before_ = s.links;  // SetUp may run again inside a test
     p.install(s);
+    // The views the state refreshes, counted as a screen would hear them.
+    auto& notices = GameNotices::getInstance();
+    moneyHeard = notices.subscribe(GameNotice::UserMoneyChanged, [this](int) { ++p.moneyRefreshes; });
+    stockHeard = notices.subscribe(GameNotice::OwnedFishChanged, [this](int f) { p.stockRefreshes.push_back(f); });
     DatabaseFish::getInstance().hooks = {};
     DatabaseFish::getInstance().hooks.reportQuest = [](std::string_view, double) { return false; };
     DatabaseFish::getInstance().hooks.reportAchievement = [](std::string_view, double) {};
@@ -33,7 +38,7 @@ class GameStateTest : public ::testing::Test {
     saves.setIsGameInPlay(true);
   }
   void TearDown() override {
-    state().hooks = *before_;  // whatever the shell had installed
+    state().links = *before_;  // whatever the shell had installed
     DatabaseFish::getInstance().hooks = {};
     SaveLoadManager::getInstance().setIsGameInPlay(false);
   }
@@ -52,7 +57,8 @@ class GameStateTest : public ::testing::Test {
 
   rt::HeadlessHost host;  // fresh tween engines
   FakePartners p;
+  GameNotices::Subscription moneyHeard, stockHeard;
 
  private:
-  std::optional<GlobalVariableManager::Hooks> before_;
+  std::optional<GlobalVariableManager::Links> before_;
 };

@@ -49,11 +49,8 @@ class HubTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& s = state();
+    before_ = s.links;
     partners.install(s);
-    s.hooks.onUserMoneyAdded = nullptr;  // the real refreshes
-    s.hooks.onOwnedFishAmountAdded = nullptr;
-    s.hooks.isAchievementCompleted = nullptr;
-    s.hooks.setAchievementCompleted = nullptr;
     auto& fish = DatabaseFish::getInstance();
     fish.hooks = {};
     fish.hooks.reportQuest = [](std::string_view, double) { return false; };
@@ -64,8 +61,6 @@ class HubTest : public ::testing::Test {
     DatabaseEquipmentShop::getInstance().resetStatus();
     quests = std::make_shared<RecordingQuests>();
     quests->hooks.saveGame = [] {};
-    quests->hooks.refreshMap = [] {};
-    quests->hooks.openQuestPanel = [] {};
     quests->resetData();
     achievements = std::make_shared<RecordingAchievements>();
     achievements->hooks.saveGame = [] {};
@@ -77,7 +72,7 @@ class HubTest : public ::testing::Test {
     saves.setIsGameInPlay(true);
   }
   void TearDown() override {
-    state().hooks = {};
+    state().links = before_;
     DatabaseFish::getInstance().hooks = {};
     SaveLoadManager::getInstance().setIsGameInPlay(false);
   }
@@ -102,4 +97,7 @@ class HubTest : public ::testing::Test {
   std::shared_ptr<RecordingQuests> quests;
   std::shared_ptr<RecordingAchievements> achievements;
   std::shared_ptr<TipRecordingMain> shell;
+
+ private:
+  GlobalVariableManager::Links before_;
 };

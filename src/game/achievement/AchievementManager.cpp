@@ -1,6 +1,7 @@
 #include "game/achievement/AchievementManager.hpp"
 
 #include "game/achievement/PopUp_AchievementNotification.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/core/GuardedNumber.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/core/SaveLoadManager.hpp"
@@ -13,6 +14,18 @@ AchievementManager::AchievementManager() {
   hooks.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
   instance_ = this;
   resetData();
+  // The saved game keeps the flags of the engine built last.
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.isAchievementCompleted = [](int id) {
+    auto a = getInstance();
+    return a && a->isAchievementCompleted(id);
+  };
+  links.setAchievementCompleted = [](int id, bool done) {
+    if (auto a = getInstance()) a->setIsAchievementCompleted(id, done);
+  };
+  links.resetAchievements = [] {
+    if (auto a = getInstance()) a->resetData();
+  };
 }
 
 AchievementManager::~AchievementManager() {

@@ -1,27 +1,11 @@
 #include "game/core/BreedingManager.hpp"
 
 #include "game/achievement/AchievementManager.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseFish.hpp"
-#include "game/market/PopUp_ManageStock.hpp"
-
-namespace {
-
-BreedingManager::Hooks defaultHooks() {
-  BreedingManager::Hooks h;
-  h.stockPopUpFishId = []() -> std::optional<int> {
-    if (auto p = PopUp_ManageStock::getInstance()) return p->idFish;
-    return std::nullopt;
-  };
-  h.updateBreederStock_txt = [] {
-    if (auto p = PopUp_ManageStock::getInstance()) p->updateBreederStock_txt();
-  };
-  return h;
-}
-
-}  // namespace
 
 BreedingManager& BreedingManager::getInstance() {
   static BreedingManager m;
@@ -29,7 +13,7 @@ BreedingManager& BreedingManager::getInstance() {
 }
 
 BreedingManager::BreedingManager()
-    : hooks(defaultHooks()), clock_(std::make_shared<rt::TweenValue>()), alive_(std::make_shared<bool>(true)) {
+    : clock_(std::make_shared<rt::TweenValue>()), alive_(std::make_shared<bool>(true)) {
   // The engine must outlive this manager, whose destructor stops its timers.
   rt::TweenEngine::timeline();
   resetAllData();
@@ -90,8 +74,8 @@ void BreedingManager::breedingStep(int i) {
   state.addTotalBreed(n);
   if (auto a = AchievementManager::getInstance())
     a->updateStatus(DatabaseAchievement::ID_ACHIEVEMENT_BREED_1000_FISH, state.getTotalBreed());
-  if (hooks.stockPopUpFishId && hooks.stockPopUpFishId() == fishId && hooks.updateBreederStock_txt)
-    hooks.updateBreederStock_txt();
+  // The stock pop-up of this species re-shows its breeder stock.
+  GameNotices::getInstance().announce(GameNotice::FishBred, fishId);
 }
 
 void BreedingManager::startTimer(int index) {

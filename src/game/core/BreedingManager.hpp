@@ -19,14 +19,6 @@ class QVArray;
 
 class BreedingManager {
  public:
-  // The park's stock pop-up is the park's; these reach it when it exists.
-  struct Hooks {
-    // The species shown by the stock pop-up constructed last, if there is one.
-    std::function<std::optional<int>()> stockPopUpFishId;
-    // Re-shows that pop-up's breeder stock.
-    std::function<void()> updateBreederStock_txt;
-  };
-
   // The one manager, made on first use (which resets it).
   static BreedingManager& getInstance();
   BreedingManager();
@@ -53,7 +45,6 @@ class BreedingManager {
   // numbers; both always have the same length.
   std::shared_ptr<QVArray> arrayOfFishTimerData;
   std::shared_ptr<QVArray> arrayOfProgressData;
-  Hooks hooks;
 
  private:
   void startTimer(int index);

@@ -23,6 +23,10 @@ enum class GameNotice {
   OwnedFishChanged,   // live-well stock of one species (detail: fish id)
   StandStockChanged,  // a stand's goods or prices (detail: unused)
   GameReset,          // resetAllData ran: a new game's values are in place
+  FishBred,           // a breeder added a batch to the live well (detail: fish id)
+  PlaceUnlocked,      // a map place opened with the quest level (detail: place id)
+  LevelUpShown,       // the banners of a quest level-up are over (detail: unused)
+  TipClosed,          // the player closed a tip with its OK (detail: tip id)
   Count
 };
 

@@ -1,11 +1,9 @@
 #include "game/core/GlobalVariableManager.hpp"
 
 #include <cmath>
-#include <set>
 
-#include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
-#include "game/core/Main.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGamePayload.hpp"
 #include "game/core/StringOperation.hpp"
@@ -13,16 +11,7 @@
 #include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseQuest.hpp"
-#include "game/equipment/EquipmentShop.hpp"
-#include "game/livewell/PopUp_LiveWellFishDetail.hpp"
-#include "game/equipment/EquipmentShop.hpp"
-#include "game/livewell/PopUp_LiveWellFishDetail.hpp"
-#include "game/mainmenu/KAVMap.hpp"
-#include "game/mainmenu/PopUp_PlayerStatus.hpp"
-#include "game/market/EnviroZEL.hpp"
-#include "game/market/Stand.hpp"
-#include "game/market/StandSaveText.hpp"
-#include "game/quest/QuestManager.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
 
 namespace {
 
@@ -71,22 +60,7 @@ GlobalVariableManager::GlobalVariableManager()
       arrayOfTotalFishCatchUsingCertainRod(std::make_shared<QVArray>()),
       arrayOfTotalMonsterFishCatchUsingCertainBait(std::make_shared<QVArray>()),
       arrayOfTotalMonsterFishCatchUsingCertainRod(std::make_shared<QVArray>()),
-      arrayOfTotalFishSoldEachType(std::make_shared<QVArray>()) {
-  // The saved stands must read back whole, each on a slot of its own, as the park wrote them.
-  auto& standsCheck = SavedGamePayload::standsTextCheck();
-  if (!standsCheck) standsCheck = [](std::string_view text) {
-    if (text.empty()) return true;
-    std::string_view splitter = EnviroZEL::SPLITTER_SAVE;
-    std::set<int> slots;
-    for (std::size_t from = 0;;) {
-      std::size_t at = text.find(splitter, from);
-      auto stand = StandSaveText::parse(std::string(text.substr(from, at == std::string_view::npos ? at : at - from)));
-      if (!stand || !slots.insert(stand->slot).second) return false;
-      if (at == std::string_view::npos) return true;
-      from = at + splitter.size();
-    }
-  };
-}
+      arrayOfTotalFishSoldEachType(std::make_shared<QVArray>()) {}
 
 void GlobalVariableManager::setTotalBreed(int v) { totalBreed_.setValue(v); }
 void GlobalVariableManager::addTotalBreed(int n) { totalBreed_.addValue(n); }
@@ -140,20 +114,7 @@ double GlobalVariableManager::getUserMoney() const { return userMoney_.value(); 
 
 void GlobalVariableManager::addUserMoney(double amount) {
   userMoney_.addValue(amount);
-  if (hooks.onUserMoneyAdded) {
-    hooks.onUserMoneyAdded();
-    return;
-  }
-  if (auto shell = Main::getInstance(); shell && shell->getNumberOfEquipmentShop() > 0)
-    if (auto shop = shell->getEquipmentShop()) shop->updateMoneyText();
-  if (auto map = KAVMap::getInstance(); map && map->getNumberOfPopUp_PlayerStatus() > 0) {
-    if (auto status = map->getPopUp_PlayerStatus()) {
-      status->updateTotalIncomeFromStandsText();
-      status->updateTotalIncomeFromTicketText();
-      status->updateTotalIncomeText();
-      status->updateUserMoneyText();
-    }
-  }
+  GameNotices::getInstance().announce(GameNotice::UserMoneyChanged);
 }
 
 void GlobalVariableManager::setIsHasConqueredTheVilla(bool owned) { hasConqueredTheVilla_.setValue(owned ? 1 : 0); }
@@ -161,9 +122,7 @@ bool GlobalVariableManager::isHasConqueredTheVilla() const { return hasConquered
 
 void GlobalVariableManager::addOwnedFishAmount(int fishId, int amount) {
   addSlot(arrayOfOwnedFishAmount, OWNED_SLOTS, fishId, amount);
-  if (hooks.onOwnedFishAmountAdded) hooks.onOwnedFishAmountAdded(fishId);
-  else if (auto detail = PopUp_LiveWellFishDetail::getInstance()) detail->updateAppeareance();
-  else if (auto detail = PopUp_LiveWellFishDetail::getInstance()) detail->updateAppeareance();
+  GameNotices::getInstance().announce(GameNotice::OwnedFishChanged, fishId);
 }
 
 int GlobalVariableManager::getOwnedFishAmount(int fishId) const {
@@ -239,7 +198,7 @@ void GlobalVariableManager::resetAllData() {
   setIdRadarUsed(0);
   setIdBaitUsed(5);
   setIdRodUsed(1);
-  setOriginOfExplorer(KAVMap::PLACE_MARKET);
+  setOriginOfExplorer(DatabaseKAVMap::PLACE_MARKET);
   setUserMoney(0);
   setTotalVisitor(0);
   setTotalBreed(0);
@@ -250,12 +209,7 @@ void GlobalVariableManager::resetAllData() {
   setDay(1);
   setSubdayCounter(0);
   setTotalFishSold(0);
-  if (hooks.removeAllStandsAndAquariumFish) {
-    hooks.removeAllStandsAndAquariumFish();
-  } else if (auto park = EnviroZEL::getInstance()) {
-    park->removeAllStands();
-    park->removeAllAquariumFishs();
-  }
+  if (links.removeAllStandsAndAquariumFish) links.removeAllStandsAndAquariumFish();
   setNumberOfStand(0);
   arrayOfOwnedFishAmount = zeros(OWNED_SLOTS);
   for (EachDayRing* ring : {&arrayOfTotalVisitorEachDay, &arrayOfTotalItemSoldEachDay, &arrayOfTotalExpenseEachDay,
@@ -274,12 +228,9 @@ void GlobalVariableManager::resetAllData() {
   for (int i = 0; i < TIPS_AT_RESET; ++i) tips->push(false);
   setTutorialShown(tips);
   setIsHasConqueredTheVilla(false);
-  if (hooks.resetQuestsAndAchievements) {
-    hooks.resetQuestsAndAchievements();
-  } else {
-    if (auto q = QuestManager::getInstance()) q->resetData();
-    if (auto a = AchievementManager::getInstance()) a->resetData();
-  }
+  if (links.resetQuests) links.resetQuests();
+  if (links.resetAchievements) links.resetAchievements();
+  GameNotices::getInstance().announce(GameNotice::GameReset);
 }
 
 namespace {
@@ -305,14 +256,11 @@ std::vector<int> plainNumbers(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<QVArray> GlobalVariableManager::getTutorialShown() const {
-  if (hooks.getTutorialShown) return hooks.getTutorialShown();
-  auto shell = Main::getInstance();
-  return shell ? shell->arrayOfIdTutorialShown : nullptr;
+  return links.getTutorialShown ? links.getTutorialShown() : nullptr;
 }
 
 void GlobalVariableManager::setTutorialShown(std::shared_ptr<QVArray> tips) {
-  if (hooks.setTutorialShown) hooks.setTutorialShown(std::move(tips));
-  else if (auto shell = Main::getInstance()) shell->arrayOfIdTutorialShown = std::move(tips);
+  if (links.setTutorialShown) links.setTutorialShown(std::move(tips));
 }
 
 void GlobalVariableManager::saveGame() {
@@ -320,24 +268,13 @@ void GlobalVariableManager::saveGame() {
   auto& e = arrayOfSavedVariable;
   e.assign(NUMBER_OF_SAVED_VARIABLES, "");
 
-  std::optional<int> origin = hooks.getMapOrigin ? hooks.getMapOrigin() : std::nullopt;
-  if (!hooks.getMapOrigin)
-    if (auto map = KAVMap::getInstance()) origin = map->getOrigin();
+  std::optional<int> origin = links.getMapOrigin ? links.getMapOrigin() : std::nullopt;
   QVArray heads;
-  for (int h : hooks.getHeadPool ? hooks.getHeadPool() : Stand::arrayOfIdAvailableHeadSeller) heads.push(h);
-  std::string stands;
-  if (hooks.getAllStandsText) stands = hooks.getAllStandsText();
-  else if (auto park = EnviroZEL::getInstance()) stands = park->getAllStandsOnSingleString();
-  auto quests = QuestManager::getInstance();
-  auto achievements = AchievementManager::getInstance();
-  auto questDone = [&](int level, int index) {
-    if (hooks.isQuestCompleted) return hooks.isQuestCompleted(level, index);
-    return quests && quests->isQuestCompleted(level, index);
-  };
-  auto achievementDone = [&](int id) {
-    if (hooks.isAchievementCompleted) return hooks.isAchievementCompleted(id);
-    return achievements && achievements->isAchievementCompleted(id);
-  };
+  if (links.getHeadPool)
+    for (int h : links.getHeadPool()) heads.push(h);
+  std::string stands = links.getAllStandsText ? links.getAllStandsText() : "";
+  auto questDone = [&](int level, int index) { return links.isQuestCompleted && links.isQuestCompleted(level, index); };
+  auto achievementDone = [&](int id) { return links.isAchievementCompleted && links.isAchievementCompleted(id); };
   QVArray questFlags, achievementFlags;
   for (int level = 1; level <= 12; ++level) {
     auto flags = std::make_shared<QVArray>();
@@ -402,16 +339,10 @@ bool GlobalVariableManager::loadGame() {
   readList(fish.arrayOfNumberOfMonsterFishCatched, e[2]);
   int place = static_cast<int>(number(3));
   setOriginOfExplorer(place);
-  if (hooks.setMapOriginOnLoad) {
-    hooks.setMapOriginOnLoad(place);
-  } else if (auto map = KAVMap::getInstance()) {
-    map->setOrigin(place, false);
-    map->initKAVMap();
-  }
+  if (links.setMapOriginOnLoad) links.setMapOriginOnLoad(place);
   setUserMoney(number(4));
   // Replaced whole, so no head of the pool in memory stays behind a shorter saved pool.
-  if (hooks.setHeadPool) hooks.setHeadPool(plainNumbers(e[5]));
-  else Stand::arrayOfIdAvailableHeadSeller = plainNumbers(e[5]);
+  if (links.setHeadPool) links.setHeadPool(plainNumbers(e[5]));
   setDay(static_cast<int>(number(6)));
   readList(arrayOfTotalVisitorEachDay.list(), e[7]);
   readList(arrayOfTotalItemSoldEachDay.list(), e[8]);
@@ -421,19 +352,16 @@ bool GlobalVariableManager::loadGame() {
   setTicketPrice(static_cast<int>(number(12)));
   readList(arrayOfOwnedFishAmount, e[13]);
   BreedingManager::getInstance().restartBreeding(e[14], e[16]);
-  if (hooks.setAllStandsFromText) hooks.setAllStandsFromText(e[15]);
-  else if (auto park = EnviroZEL::getInstance()) park->setAllStandsFromSingleString(e[15]);
+  if (links.setAllStandsFromText) links.setAllStandsFromText(e[15]);
   setIdRodUsed(static_cast<int>(number(17)));
   setIdBaitUsed(static_cast<int>(number(18)));
   setIdRadarUsed(static_cast<int>(number(19)));
   if (auto levels = QVArrayText::parseStrict(e[20])) {
-    auto quests = QuestManager::getInstance();
     for (int level = 1; level <= levels->length(); ++level) {
       auto flags = levels->getQVArray(level - 1);
       for (int i = 1; flags && i <= flags->length(); ++i) {
         bool done = flags->getNumber(i - 1) == 1;
-        if (hooks.setQuestCompleted) hooks.setQuestCompleted(level, i, done);
-        else if (quests) quests->setIsQuestCompleted(level, i, done);
+        if (links.setQuestCompleted) links.setQuestCompleted(level, i, done);
       }
     }
   }
@@ -452,11 +380,9 @@ bool GlobalVariableManager::loadGame() {
   readList(arrayOfTotalMonsterFishCatchUsingCertainBait, e[33]);
   readList(arrayOfTotalMonsterFishCatchUsingCertainRod, e[34]);
   if (auto flags = QVArrayText::parseStrict(e[35])) {
-    auto achievements = AchievementManager::getInstance();
     for (int id = 1; id <= flags->length(); ++id) {
       bool done = flags->getNumber(id - 1) == 1;
-      if (hooks.setAchievementCompleted) hooks.setAchievementCompleted(id, done);
-      else if (achievements) achievements->setIsAchievementCompleted(id, done);
+      if (links.setAchievementCompleted) links.setAchievementCompleted(id, done);
     }
   }
   // Entry 36 is always empty: nothing to apply.

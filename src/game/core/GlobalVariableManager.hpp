@@ -6,9 +6,9 @@
 // saved entries for SaveLoadManager.
 //
 // Easy to get wrong: counters are whole numbers (getters cut fractions), gold
-// is real. Nothing here saves by itself. The park, the map, the shell and the
-// engines are reached through `hooks`, which default to the real objects (when
-// they exist) and which tests replace.
+// is real. Nothing here saves by itself, and nothing here calls a screen: the
+// parts of the save that others keep come through `links`, and the refreshes
+// go out as GameNotices (money, live-well stock).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,17 +32,20 @@ class GlobalVariableManager {
   static constexpr const char* ID_GOOGLE_ANALYTICS = Settings::ID_GOOGLE_ANALYTICS;
   static constexpr int NUMBER_OF_SAVED_VARIABLES = 39;
 
-  // The world outside the game state. Unset hooks fall back to the real owners.
-  struct Hooks {
-    // Map: the explorer's place (getOrigin), and setting it on load without a
-    // save (setOrigin(place, false), then initKAVMap).
+  // What the state saves, loads and resets but does not own. The owner of each
+  // part fills its links when it is built (the map, the park, the seller-head
+  // pool, the shell's tips, the quest and achievement engines); tests fill them
+  // the same way. A link nobody filled is skipped. Changes the state makes on
+  // its own it announces through GameNotices instead.
+  struct Links {
+    // Map: the explorer's place, and setting it on load without a save.
     std::function<std::optional<int>()> getMapOrigin;
     std::function<void(int)> setMapOriginOnLoad;
     // The park: its stands text, rebuilding from it, and the reset steps.
     std::function<std::string()> getAllStandsText;
     std::function<void(const std::string&)> setAllStandsFromText;
     std::function<void()> removeAllStandsAndAquariumFish;
-    // The park's pool of free seller heads (replaced whole on load).
+    // The pool of free seller heads (replaced whole on load).
     std::function<std::vector<int>()> getHeadPool;
     std::function<void(const std::vector<int>&)> setHeadPool;
     // The shell's list of tips shown (booleans, index TutorialId - 1).
@@ -51,12 +54,10 @@ class GlobalVariableManager {
     // Quest and achievement completion flags.
     std::function<bool(int level, int index)> isQuestCompleted;
     std::function<void(int level, int index, bool)> setQuestCompleted;
+    std::function<void()> resetQuests;
     std::function<bool(int id)> isAchievementCompleted;
     std::function<void(int id, bool)> setAchievementCompleted;
-    std::function<void()> resetQuestsAndAchievements;
-    // Views refreshed after addUserMoney / addOwnedFishAmount (failures ignored).
-    std::function<void()> onUserMoneyAdded;
-    std::function<void(int fishId)> onOwnedFishAmountAdded;
+    std::function<void()> resetAchievements;
   };
 
   static GlobalVariableManager& getInstance();
@@ -106,14 +107,15 @@ class GlobalVariableManager {
   int getOriginOfExplorer() const;
 
   void setUserMoney(double v = 0);
-  // Adds (a negative amount subtracts), then refreshes the shop's and the
-  // player-status pop-up's texts.
+  // Adds (a negative amount subtracts), then announces UserMoneyChanged (the
+  // shop's and the player-status pop-up's texts follow).
   void addUserMoney(double amount = 1);
   double getUserMoney() const;
 
   void setIsHasConqueredTheVilla(bool owned = true);
   bool isHasConqueredTheVilla() const;
 
+  // Adds, then announces OwnedFishChanged with the fish id (the live-well detail follows).
   void addOwnedFishAmount(int fishId = 1, int amount = 1);
   int getOwnedFishAmount(int fishId = 1) const;
 
@@ -165,7 +167,7 @@ class GlobalVariableManager {
   bool loadGame();
   std::vector<std::string> arrayOfSavedVariable;
 
-  Hooks hooks;
+  Links links;
 
   // Lists behind the statistics (the saved game reads and writes them).
   std::shared_ptr<QVArray> arrayOfOwnedFishAmount;

@@ -245,12 +245,12 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
   game.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
 
   // The game state's reset and the saved game reach the tips-shown list here.
-  auto& hooks = GlobalVariableManager::getInstance().hooks;
-  hooks.getTutorialShown = [] {
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.getTutorialShown = [] {
     auto m = Main::getInstance();
     return m ? m->arrayOfIdTutorialShown : nullptr;
   };
-  hooks.setTutorialShown = [](std::shared_ptr<QVArray> list) {
+  links.setTutorialShown = [](std::shared_ptr<QVArray> list) {
     if (auto m = Main::getInstance()) m->arrayOfIdTutorialShown = std::move(list);
   };
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/GameNotices.hpp"
 #include "game/core/Main.hpp"
 #include "game/core/SoundManager.hpp"
-#include "game/market/EnviroZEL.hpp"
-#include "game/market/PopUp_TicketPrice.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/events/Event.hpp"
 #include "runtime/events/MouseEvent.hpp"
@@ -67,10 +66,8 @@ void PopUp_TipsAndTutorial::bob() {
 void PopUp_TipsAndTutorial::onClickOk_btn() {
   if (removed_) return;
   SoundManager::getInstance().play_sFX_Drip();
-  if (idTutorial_ == ID_TUTORIAL_CHANGE_TICKET_PRICE_EXPLANATION) {
-    if (auto park = EnviroZEL::getInstance())
-      if (auto ticket = park->getPopUp_TicketPrice(0)) ticket->removeUsingTween();
-  }
+  // The park slides its ticket-price pop-up out with the ticket tip.
+  GameNotices::getInstance().announce(GameNotice::TipClosed, idTutorial_);
   if (!arrayOfIsToNextMove[idTutorial_ - 1]) remove();
   else updateIdTutorial(idTutorial_ + 1);
 }

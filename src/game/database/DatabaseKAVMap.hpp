@@ -16,6 +16,14 @@ class DatabaseKAVMap {
   static constexpr const char* RIGHT = "right";
   static constexpr const char* LEFT = "left";
   static constexpr int NUMBER_OF_PLACES = 7;
+  // The places, as the map and the saved game number them.
+  static constexpr int PLACE_BEACH = 1;
+  static constexpr int PLACE_EQUISHOP = 2;
+  static constexpr int PLACE_LAKE = 3;
+  static constexpr int PLACE_MARKET = 4;
+  static constexpr int PLACE_RIVER = 5;
+  static constexpr int PLACE_LIVEWELL = 6;
+  static constexpr int PLACE_SHIP = 7;
 
   static DatabaseKAVMap& getInstance();
   // Puts the table back to its start values (new test, fresh run).

@@ -27,7 +27,10 @@ std::string indexed(const char* prefix, int n, const char* suffix) { return pref
 
 }  // namespace
 
-EquipmentShop::EquipmentShop() : MenuPopUp(CLASS_NAME) {}
+EquipmentShop::EquipmentShop() : MenuPopUp(CLASS_NAME) {
+  // The gold text follows the park's takings while the shop is shown.
+  follow(GameNotice::UserMoneyChanged, [this](int) { updateMoneyText(); });
+}
 
 EquipmentShop::~EquipmentShop() {
   if (auto panel = getChild<rt::MovieClip>("shop_mc")) rt::Tweener::killTweensOf(panel.get());

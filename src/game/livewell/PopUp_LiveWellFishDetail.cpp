@@ -17,6 +17,10 @@ void setText(rt::MovieClip& clip, const char* name, const std::string& text) {
 
 PopUp_LiveWellFishDetail::PopUp_LiveWellFishDetail(int id) : MenuPopUp(CLASS_NAME), idFishInLiveWell(id) {
   lastBuilt.record(this);
+  // The detail built last follows the stock of any species.
+  follow(GameNotice::OwnedFishChanged, [this](int) {
+    if (getInstance().get() == this) updateAppeareance();
+  });
 }
 
 PopUp_LiveWellFishDetail::~PopUp_LiveWellFishDetail() { lastBuilt.forget(this); }

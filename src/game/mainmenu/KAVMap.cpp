@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/PopUp_TipsAndTutorial.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/equipment/PopUp_EquipmentStatus.hpp"
@@ -50,6 +51,25 @@ KAVMap::KAVMap() {
   lastMap = this;
   rt::ClassRegistry::instance().paint("mainmenu.KAVMap", *this);
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
+  // The saved game keeps the explorer's place of the map built last.
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.getMapOrigin = []() -> std::optional<int> {
+    if (auto* map = getInstance()) return map->getOrigin();
+    return std::nullopt;
+  };
+  links.setMapOriginOnLoad = [](int place) {
+    if (auto* map = getInstance()) {
+      map->setOrigin(place, false);
+      map->initKAVMap();
+    }
+  };
+  auto& notices = GameNotices::getInstance();
+  placeUnlocked_ = notices.subscribe(GameNotice::PlaceUnlocked, [this](int) {
+    if (lastMap == this) updateAppearance();
+  });
+  levelUpShown_ = notices.subscribe(GameNotice::LevelUpShown, [this](int) {
+    if (lastMap == this) attachPopUp_QuestManager();
+  });
 }
 
 KAVMap::~KAVMap() {

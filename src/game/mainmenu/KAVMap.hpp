@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameNotices.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 class PopUp_EquipmentStatus;
@@ -25,13 +27,13 @@ class SimpleButton;
 
 class KAVMap : public rt::MovieClip {
  public:
-  static constexpr int PLACE_BEACH = 1;
-  static constexpr int PLACE_EQUISHOP = 2;
-  static constexpr int PLACE_LAKE = 3;
-  static constexpr int PLACE_MARKET = 4;
-  static constexpr int PLACE_RIVER = 5;
-  static constexpr int PLACE_LIVEWELL = 6;
-  static constexpr int PLACE_SHIP = 7;
+  static constexpr int PLACE_BEACH = DatabaseKAVMap::PLACE_BEACH;
+  static constexpr int PLACE_EQUISHOP = DatabaseKAVMap::PLACE_EQUISHOP;
+  static constexpr int PLACE_LAKE = DatabaseKAVMap::PLACE_LAKE;
+  static constexpr int PLACE_MARKET = DatabaseKAVMap::PLACE_MARKET;
+  static constexpr int PLACE_RIVER = DatabaseKAVMap::PLACE_RIVER;
+  static constexpr int PLACE_LIVEWELL = DatabaseKAVMap::PLACE_LIVEWELL;
+  static constexpr int PLACE_SHIP = DatabaseKAVMap::PLACE_SHIP;
 
   static constexpr const char* GO_TO_BEACH = "GO_TO_BEACH";
   static constexpr const char* GO_TO_EQUIPMENTSHOP = "GO_TO_EQUIPMENTSHOP";
@@ -131,4 +133,6 @@ class KAVMap : public rt::MovieClip {
   bool unlocking_ = false;
   // After an arrival the map stays blocked until the shell hides it for the place.
   bool awaitingPlace_ = false;
+  // The quest engine's news: a place opened (redraw), a level-up shown (quest panel).
+  GameNotices::Subscription placeUnlocked_, levelUpShown_;
 };

@@ -62,10 +62,15 @@ void MenuPopUp::slideOut(const char* axis, double to, std::function<void()> then
   });
 }
 
+void MenuPopUp::follow(GameNotice notice, GameNotices::Handler handler) {
+  if (!removed_) notices_.push_back(GameNotices::getInstance().subscribe(notice, std::move(handler)));
+}
+
 void MenuPopUp::remove() {
   if (removed_) return;
   removed_ = true;
   unwireAll();
+  notices_.clear();
   rt::Tweener::killTweensOf(this);
   rt::Tweener::killDelayedCallsTo(this);
   auto hold = sharedSelf();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameNotices.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/SimpleButton.hpp"
 
@@ -30,6 +31,8 @@ class MenuPopUp : public rt::MovieClip {
   // Wires a drawn button's click; unwired by remove().
   void wire(const std::string& name, std::function<void()> onClick);
   void unwireAll();
+  // Follows a game-state notice until remove().
+  void follow(GameNotice notice, GameNotices::Handler handler);
   // Enters from one stage height below: y 480 to 0 in 1 s, elastic.
   void slideInFromBelow();
   // Leaves upwards: y to -480 in 0.5 s, circular ease-out, then `then`.
@@ -40,6 +43,7 @@ class MenuPopUp : public rt::MovieClip {
 
  private:
   std::vector<std::string> wired_;
+  std::vector<GameNotices::Subscription> notices_;
   bool started_ = false;
   bool removed_ = false;
   bool leaving_ = false;

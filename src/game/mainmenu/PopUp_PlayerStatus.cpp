@@ -21,7 +21,14 @@ std::string grouped(double v) { return StringOperation::getSplitNumberStringBy3(
 
 }  // namespace
 
-PopUp_PlayerStatus::PopUp_PlayerStatus() : MenuPopUp(CLASS_NAME) {}
+PopUp_PlayerStatus::PopUp_PlayerStatus() : MenuPopUp(CLASS_NAME) {
+  follow(GameNotice::UserMoneyChanged, [this](int) {
+    updateTotalIncomeFromStandsText();
+    updateTotalIncomeFromTicketText();
+    updateTotalIncomeText();
+    updateUserMoneyText();
+  });
+}
 
 void PopUp_PlayerStatus::init() {
   auto coin = find<rt::MovieClip>("coin_mc");

@@ -8,6 +8,7 @@
 #include "game/database/DatabaseStand.hpp"
 #include "game/market/FlyingCoin.hpp"
 #include "game/market/NPCZEL.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
 #include "game/market/ParkGameState.hpp"
@@ -59,6 +60,26 @@ EnviroZEL::EnviroZEL(int) {
   ticketPrice_txt = getChild<rt::TextField>("ticketPrice_txt");
   if (auto bar = getChild<rt::MovieClip>("starPopularity_mc")) loader_mc = bar->find<rt::DisplayObject>("loader_mc");
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
+  // The saved game keeps the stands of the park built last.
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.getAllStandsText = [] {
+    auto park = getInstance();
+    return park ? park->getAllStandsOnSingleString() : std::string();
+  };
+  links.setAllStandsFromText = [](const std::string& text) {
+    if (auto park = getInstance()) park->setAllStandsFromSingleString(text);
+  };
+  links.removeAllStandsAndAquariumFish = [] {
+    if (auto park = getInstance()) {
+      park->removeAllStands();
+      park->removeAllAquariumFishs();
+    }
+  };
+  // The ticket tip's OK slides out the park's first ticket-price pop-up.
+  tipClosed_ = GameNotices::getInstance().subscribe(GameNotice::TipClosed, [this](int tip) {
+    if (tip != TIP_TICKET_PRICE || getInstance().get() != this) return;
+    if (auto ticket = getPopUp_TicketPrice(0)) ticket->removeUsingTween();
+  });
 }
 
 EnviroZEL::~EnviroZEL() {

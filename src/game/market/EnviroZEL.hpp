@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameNotices.hpp"
 #include "game/core/PopUpList.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
@@ -167,4 +168,5 @@ class EnviroZEL : public rt::MovieClip {
   PopUpList<PopUp_TicketPrice> arrayOfPopUp_TicketPrices;
   PopUpList<PopUp_Report> arrayOfPopUp_Reports;
   rt::TweenId spawn_ = 0, depthSort_ = 0;
+  GameNotices::Subscription tipClosed_;
 };

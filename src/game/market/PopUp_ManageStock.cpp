@@ -11,6 +11,9 @@ std::shared_ptr<PopUp_ManageStock>& instanceRecord() {
 PopUp_ManageStock::PopUp_ManageStock(int fish) : idFish(fish) {
   instanceRecord().reset();
   pendingInstance = this;
+  fishBred_ = GameNotices::getInstance().subscribe(GameNotice::FishBred, [this](int fish) {
+    if (fish == idFish && getInstance().get() == this) updateBreederStock_txt();
+  });
 }
 
 PopUp_ManageStock::~PopUp_ManageStock() {

@@ -3,6 +3,7 @@
 // stock of the pop-up built last, open or not (null before the first one).
 #include <memory>
 
+#include "game/core/GameNotices.hpp"
 #include "runtime/display/MovieClip.hpp"
 
 class PopUp_ManageStock : public rt::MovieClip {
@@ -16,4 +17,7 @@ class PopUp_ManageStock : public rt::MovieClip {
   virtual void updateBreederStock_txt();
 
   int idFish = 1;
+
+ private:
+  GameNotices::Subscription fishBred_;
 };

@@ -5,6 +5,7 @@
 
 #include "game/database/DatabaseGoods.hpp"
 #include "game/database/DatabaseStand.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
 #include "game/database/DatabaseFish.hpp"
@@ -20,6 +21,16 @@ std::vector<int> Stand::arrayOfIdAvailableHeadSeller = [] {
   std::iota(pool.begin(), pool.end(), 1);
   return pool;
 }();
+
+namespace {
+// The saved game keeps the pool (replaced whole on load, so no head stays behind a shorter saved pool).
+[[maybe_unused]] const bool headPoolLinked = [] {
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.getHeadPool = [] { return Stand::arrayOfIdAvailableHeadSeller; };
+  links.setHeadPool = [](const std::vector<int>& pool) { Stand::arrayOfIdAvailableHeadSeller = pool; };
+  return true;
+}();
+}  // namespace
 
 void Stand::resetHeadPool() {
   arrayOfIdAvailableHeadSeller.resize(NUMBER_OF_SELLER_HEADS);

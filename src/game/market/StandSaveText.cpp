@@ -1,9 +1,12 @@
 #include "game/market/StandSaveText.hpp"
 
 #include "game/core/QVArray.hpp"
+#include "game/core/SavedGamePayload.hpp"
+#include "game/market/EnviroZEL.hpp"
 #include "runtime/crypto/Crypto.hpp"
 
 #include <charconv>
+#include <set>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -179,3 +182,23 @@ void StandSaveText::apply(const Data& d, Stand& s) {
   s.currentStandValue = d.value;
   s.arrayOfQuickRestockNumber = d.quickRestock;
 }
+
+namespace {
+// A saved stands text must read back whole, each stand on a slot of its own, as the park wrote it.
+[[maybe_unused]] const bool standsTextChecked = [] {
+  auto& check = SavedGamePayload::standsTextCheck();
+  if (!check) check = [](std::string_view text) {
+    if (text.empty()) return true;
+    std::string_view splitter = EnviroZEL::SPLITTER_SAVE;
+    std::set<int> slots;
+    for (std::size_t from = 0;;) {
+      std::size_t at = text.find(splitter, from);
+      auto stand = StandSaveText::parse(std::string(text.substr(from, at == std::string_view::npos ? at : at - from)));
+      if (!stand || !slots.insert(stand->slot).second) return false;
+      if (at == std::string_view::npos) return true;
+      from = at + splitter.size();
+    }
+  };
+  return true;
+}();
+}  // namespace

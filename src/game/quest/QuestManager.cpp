@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/GuardedNumber.hpp"
 #include "game/core/QVArray.hpp"
@@ -12,7 +13,6 @@
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/database/DatabaseQuest.hpp"
-#include "game/mainmenu/KAVMap.hpp"
 #include "game/quest/BannerList.hpp"
 #include "game/quest/PopUp_QuestNotification.hpp"
 #include "game/quest/QuestManagerUI.hpp"
@@ -40,12 +40,6 @@ QuestManager::Hooks defaultHooks() {
   h.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
   h.isPlaceUnlocked = [](int place) { return DatabaseKAVMap::getInstance().isPlaceUnlocked(place); };
   h.setPlaceToUnlocked = [](int place) { DatabaseKAVMap::getInstance().setPlaceToUnlocked(place); };
-  h.refreshMap = [] {
-    if (auto* map = KAVMap::getInstance()) map->updateAppearance();
-  };
-  h.openQuestPanel = [] {
-    if (auto* map = KAVMap::getInstance()) map->attachPopUp_QuestManager();
-  };
   return h;
 }
 
@@ -55,6 +49,18 @@ QuestManager::QuestManager() : hooks(defaultHooks()) {
   rt::TweenEngine::main();  // made first, so it outlives this engine's destructor
   instance_ = this;
   resetData();
+  // The saved game keeps the flags of the engine built last.
+  auto& links = GlobalVariableManager::getInstance().links;
+  links.isQuestCompleted = [](int level, int index) {
+    auto q = getInstance();
+    return q && q->isQuestCompleted(level, index);
+  };
+  links.setQuestCompleted = [](int level, int index, bool done) {
+    if (auto q = getInstance()) q->setIsQuestCompleted(level, index, done);
+  };
+  links.resetQuests = [] {
+    if (auto q = getInstance()) q->resetData();
+  };
 }
 
 QuestManager::~QuestManager() {
@@ -201,7 +207,7 @@ void QuestManager::onBannerOver() {
     showNextQuestToShow();
   } else if (hasJustLeveledUp) {
     hasJustLeveledUp = false;
-    if (hooks.openQuestPanel) hooks.openQuestPanel();
+    GameNotices::getInstance().announce(GameNotice::LevelUpShown);
   }
 }
 
@@ -210,12 +216,13 @@ void QuestManager::updateToUnlockPlaces() {
     int level;
     int place;
   };
-  static constexpr Due DUE[] = {{5, KAVMap::PLACE_RIVER}, {8, KAVMap::PLACE_BEACH}, {10, KAVMap::PLACE_SHIP}};
+  static constexpr Due DUE[] = {{5, DatabaseKAVMap::PLACE_RIVER}, {8, DatabaseKAVMap::PLACE_BEACH},
+                                   {10, DatabaseKAVMap::PLACE_SHIP}};
   for (const Due& d : DUE) {
     // Read anew: the map's refresh calls back in and may have opened it meanwhile.
     if (currentLevel() < d.level || !hooks.isPlaceUnlocked || hooks.isPlaceUnlocked(d.place)) continue;
     if (hooks.setPlaceToUnlocked) hooks.setPlaceToUnlocked(d.place);
-    if (hooks.refreshMap) hooks.refreshMap();
+    GameNotices::getInstance().announce(GameNotice::PlaceUnlocked, d.place);
   }
 }
 

@@ -46,8 +46,6 @@ class QuestManager : public rt::MovieClip {
     std::function<void()> saveGame;
     std::function<bool(int placeId)> isPlaceUnlocked;
     std::function<void(int placeId)> setPlaceToUnlocked;
-    std::function<void()> refreshMap;      // the map's updateAppearance
-    std::function<void()> openQuestPanel;  // the map's attachPopUp_QuestManager
   };
 
   QuestManager();

@@ -7,6 +7,7 @@
 
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/market/PopUp_ManageStock.hpp"
@@ -19,8 +20,9 @@ class Breeding : public ::testing::Test {
  protected:
   void SetUp() override {
     state().resetAllData();
-    breeding.hooks.stockPopUpFishId = [this] { return popUpFish; };
-    breeding.hooks.updateBreederStock_txt = [this] { refreshed.push_back(state().getOwnedFishAmount(*popUpFish)); };
+    bred = GameNotices::getInstance().subscribe(GameNotice::FishBred, [this](int fish) {
+      if (popUpFish == fish) refreshed.push_back(state().getOwnedFishAmount(fish));
+    });
   }
   static GlobalVariableManager& state() { return GlobalVariableManager::getInstance(); }
   static int stock(int fish) { return state().getOwnedFishAmount(fish); }
@@ -29,6 +31,7 @@ class Breeding : public ::testing::Test {
   BreedingManager breeding;
   std::optional<int> popUpFish;
   std::vector<int> refreshed;  // the stock each refresh showed
+  GameNotices::Subscription bred;
 };
 
 struct Timing {

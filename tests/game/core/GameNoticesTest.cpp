@@ -65,6 +65,8 @@ TEST_P(GameNoticesTest, ASubscriberMayDropItselfWhileCalled) {
 
 INSTANTIATE_TEST_SUITE_P(EveryNotice, GameNoticesTest,
                          ::testing::Values(GameNotice::UserMoneyChanged, GameNotice::OwnedFishChanged,
-                                           GameNotice::StandStockChanged, GameNotice::GameReset));
+                                           GameNotice::StandStockChanged, GameNotice::GameReset,
+                                           GameNotice::FishBred, GameNotice::PlaceUnlocked,
+                                           GameNotice::LevelUpShown, GameNotice::TipClosed));
 
 }  // namespace

@@ -54,9 +54,8 @@ struct ParkStage {
     Stand::resetHeadPool();
     EnviroZEL::resetInstance();
     auto& gv = GlobalVariableManager::getInstance();
-    gv.hooks = {};
-    gv.hooks.removeAllStandsAndAquariumFish = [] {};
-    gv.hooks.onUserMoneyAdded = [] {};
+    before_ = gv.links;
+    gv.links.removeAllStandsAndAquariumFish = [] {};
     gv.resetAllData();
     DatabaseFish::getInstance().resetStatus();
   }
@@ -65,10 +64,12 @@ struct ParkStage {
     rt::TweenEngine::main().killAll();
     rt::TweenEngine::timeline().killAll();
     EnviroZEL::resetInstance();
+    GlobalVariableManager::getInstance().links = before_;
   }
   void tick(int n = 1) { loop.ticks(n); }
   void seconds(double s) { loop.seconds(s); }
   GlobalVariableManager& state() { return GlobalVariableManager::getInstance(); }
+  GlobalVariableManager::Links before_;
 
   // Every species caught, also as a monster: popularity 95.
   static void catchEverything() {

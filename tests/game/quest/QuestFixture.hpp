@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/quest/PopUp_QuestNotification.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -40,12 +41,14 @@ class QuestFixture : public ::testing::Test {
       ++map.opened[p];
     };
     // The real map's refresh opens what is due first, as here.
-    q.hooks.refreshMap = [this, &q] {
+    auto& notices = GameNotices::getInstance();
+    refreshSub = notices.subscribe(GameNotice::PlaceUnlocked, [this, &q](int) {
       ++map.refreshes;
       q.updateToUnlockPlaces();
-    };
-    q.hooks.openQuestPanel = [this] { ++map.panelsOpened; };
+    });
+    panelSub = notices.subscribe(GameNotice::LevelUpShown, [this](int) { ++map.panelsOpened; });
   }
+  GameNotices::Subscription refreshSub, panelSub;
 
   static void setLevel(int level) { GlobalVariableManager::getInstance().setCurrentLevelQuest(level); }
   static int level() { return GlobalVariableManager::getInstance().getCurrentLevelQuest(); }
