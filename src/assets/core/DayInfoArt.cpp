@@ -5,7 +5,6 @@
 
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
-#include "game/core/CircularLoader.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 
@@ -108,7 +107,9 @@ void paintDayInfo(rt::MovieClip& mc) {
     g.endFill();
   }
   mc.addChild(plaque);
-  auto dial = std::make_shared<CircularLoader>();
+  // The dial is a game class; it is made by its registered name.
+  auto dial = rt::ClassRegistry::instance().create("core.CircularLoader");
+  if (!dial) dial = std::make_shared<rt::MovieClip>();
   dial->setName("circularLoader_mc");
   dial->setPosition(-62, 0);
   mc.addChild(dial);

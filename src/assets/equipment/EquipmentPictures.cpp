@@ -6,7 +6,6 @@
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
 #include "assets/ruvezuzivevad/FishingArt.hpp"
-#include "game/database/DatabaseEquipmentShop.hpp"
 #include "runtime/display/Shape.hpp"
 
 namespace art::equipment {
@@ -145,16 +144,17 @@ std::shared_ptr<rt::MovieClip> makeItemCard(int id) {
     });
     card->placeShape(frame, frame, [id](Graphics& g) { drawItemPicture(g, id, 46); },
                      rt::Placement{0, over ? -23.0 : -20.0, over ? 1.08 : 1, over ? 1.08 : 1});
-    card->place(frame, frame, "", [id] {
-      auto style = w::bodyStyle(11);
-      style.bold = true;
-      style.align = rt::TextAlign::Center;
-      style.leading = -2;
-      auto t = std::make_shared<rt::TextField>(DatabaseEquipmentShop::getInstance().getName(id), style, CARD_W - 10, 30);
-      t->setWordWrap(true);
-      return t;
-    }, rt::Placement{-CARD_W / 2 + 5, over ? 3.0 : 6.0});
   }
+  // The item's name: written by the shop, kept on both frames.
+  card->place(1, 2, "name_txt", [] {
+    auto style = w::bodyStyle(11);
+    style.bold = true;
+    style.align = rt::TextAlign::Center;
+    style.leading = -2;
+    auto t = std::make_shared<rt::TextField>("", style, CARD_W - 10, 30);
+    t->setWordWrap(true);
+    return t;
+  }, rt::Placement{-CARD_W / 2 + 5, 5.0});
   card->gotoAndStop(1);
   return card;
 }

@@ -10,7 +10,7 @@
 
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
-#include "game/database/DatabaseCustomerPathNodes.hpp"
+#include "assets/market/ParkLanes.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/SimpleButton.hpp"
@@ -31,18 +31,12 @@ constexpr std::pair<double, double> SLOT_POINTS[6] = {
     {0, 0}, {46.5, 394.5}, {171.5, 332.5}, {301.5, 268.5}, {517, 159.5}, {646.5, 95.5}};
 
 void drawPaths(rt::Graphics& g) {
-  const auto& t = DatabaseCustomerPathNodes::getInstance();
-  std::vector<std::pair<int, int>> edges;
-  for (int n = 1; n <= t.getNumberOfNode(1); ++n) {
-    const auto* p = t.node(1, n);
-    for (int s : {p->next1, p->next2})
-      if (s != -1) edges.emplace_back(n, s);
-  }
+  const auto& lanes = art::market::parkLanes();
   auto strokeAll = [&](double width, std::uint32_t colour, double alpha) {
     g.lineStyle(width, colour, alpha);
-    for (auto [a, b] : edges) {
-      g.moveTo(t.getXOfNode(1, a), t.getYOfNode(1, a));
-      g.lineTo(t.getXOfNode(1, b), t.getYOfNode(1, b));
+    for (const auto& l : lanes) {
+      g.moveTo(l.x0, l.y0);
+      g.lineTo(l.x1, l.y1);
     }
     g.noLine();
   };
@@ -51,8 +45,8 @@ void drawPaths(rt::Graphics& g) {
   strokeAll(26, PATH, 1);
   // Paving stones along the lanes.
   g.beginFill(PATH_STONE, 0.8);
-  for (auto [a, b] : edges) {
-    double x0 = t.getXOfNode(1, a), y0 = t.getYOfNode(1, a), x1 = t.getXOfNode(1, b), y1 = t.getYOfNode(1, b);
+  for (const auto& l : lanes) {
+    double x0 = l.x0, y0 = l.y0, x1 = l.x1, y1 = l.y1;
     double len = std::hypot(x1 - x0, y1 - y0);
     for (double d = 14; d < len - 8; d += 22) {
       double f = d / len, x = x0 + (x1 - x0) * f, y = y0 + (y1 - y0) * f;

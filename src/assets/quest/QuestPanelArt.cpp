@@ -8,7 +8,6 @@
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
 #include "assets/quest/QuestMarks.hpp"
-#include "game/quest/QuestManagerUI.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 
@@ -127,7 +126,8 @@ void paintQuestPanel(rt::MovieClip& mc) {
   centre.x = PANEL_CX;
   centre.y = PANEL_CY;
   mc.place(1, 1, "frame_mc", [] { return w::makePopUpFrame("QUESTS", PANEL_W, PANEL_H); }, centre);
-  mc.place(1, 1, "questStatusManager_mc", [] { return std::make_shared<QuestManagerUI>(); });
+  // The quest list is a game class; it is made by its registered name.
+  mc.place(1, 1, "questStatusManager_mc", [] { return rt::ClassRegistry::instance().create("quest.QuestManagerUI"); });
   rt::Placement ok;
   ok.x = PANEL_CX;
   ok.y = OK_Y;

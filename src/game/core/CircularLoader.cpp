@@ -2,6 +2,9 @@
 
 #include "runtime/art/ClassRegistry.hpp"
 
+// The day display's art places the dial by this name.
+RT_REGISTER_CLASS("core.CircularLoader", CircularLoader);
+
 CircularLoader::CircularLoader() {
   rt::ClassRegistry::instance().paint("core.CircularLoader", *this);
   halfCircular1_mc = getChildByName("halfCircular1_mc");

@@ -96,6 +96,7 @@ void EquipmentShop::drawItem(int n, int status) {
     item->removeEventListenersOf(key());
     item->setButtonMode(false);
     item->gotoAndStop(1);
+    if (auto name = item->getChild<rt::TextField>("name_txt")) name->setText(DatabaseEquipmentShop::getInstance().getName(n));
   }
   const double away = n * OUT_OF_VIEW_STEP;
   if (status == DatabaseEquipmentShop::BLOCKED) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include "assets/market/ParkLanes.hpp"
 #include "game/database/DatabaseCustomerPathNodes.hpp"
 #include "game/database/DatabaseStand.hpp"
 #include "game/market/FlyingCoin.hpp"
@@ -33,6 +34,21 @@ constexpr int TIP_TICKET_PRICE = 5;
 constexpr int BUY_MODE_NEW = 1;
 constexpr int BUY_MODE_TRADE_IN = 2;
 
+// The floor draws a lane along every link of the path graph.
+std::vector<art::market::Lane> lanesOfLayout() {
+  const auto& t = paths();
+  const int layout = EnviroZEL::ID_ENVIRO;
+  std::vector<art::market::Lane> lanes;
+  for (int n = 1; n <= t.getNumberOfNode(layout); ++n) {
+    const auto* p = t.node(layout, n);
+    for (int next : {p->next1, p->next2})
+      if (next != -1)
+        lanes.push_back({t.getXOfNode(layout, n), t.getYOfNode(layout, n), t.getXOfNode(layout, next),
+                         t.getYOfNode(layout, next)});
+  }
+  return lanes;
+}
+
 bool nodeOfSlot(int slot, int node) {
   return paths().getIdNodeOfStand(EnviroZEL::ID_ENVIRO, slot) == node ||
          paths().getIdNeighbourOfIdNodeOfStand(EnviroZEL::ID_ENVIRO, slot) == node;
@@ -52,6 +68,7 @@ EnviroZEL::EnviroZEL(int) {
   // A new park replaces the record at once, even before anyone asks for it.
   instanceRecord().reset();
   pendingInstance = this;
+  art::market::setParkLanes(lanesOfLayout());
   rt::ClassRegistry::instance().paint("market.EnviroZEL", *this);
   gotoAndStop(1);
   for (int slot = 1; slot <= TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)

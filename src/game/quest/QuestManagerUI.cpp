@@ -16,6 +16,9 @@ constexpr int LEVELS = 12;
 constexpr int ROWS = 4;
 }  // namespace
 
+// The quest panel's art places the list by this name.
+RT_REGISTER_CLASS("quest.QuestManagerUI", QuestManagerUI);
+
 QuestManagerUI::QuestManagerUI() {
   instance_ = this;
   rt::ClassRegistry::instance().paint("quest.QuestManagerUI", *this);
