@@ -63,7 +63,7 @@ TEST(ShellJourneyScenario, LakeAndMarketFromTheMapAndBack) {
   EXPECT_EQ(DayInfo::getInstance()->parent(), park.get());
   park->dispatchEvent(QVEvent(EnviroZEL::SHOW_MAIN_MENU));
   EXPECT_EQ(main->getEnviroZEL(), park);  // kept, not removed
-  EXPECT_EQ(DayInfo::getInstance()->parent(), menu.get());
+  EXPECT_EQ(DayInfo::getInstance()->parent(), menu->getKAVMap()) << "on the map side, under the map's pop-ups";
 }
 
 }  // namespace

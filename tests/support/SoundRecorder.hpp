@@ -10,6 +10,15 @@ class RecordingSoundManager : public SoundManager {
  public:
   void play_sFX_Notification() override { ++played["notification"]; }
   void play_sFX_Drip() override { ++played["drip"]; }
+  void play_sFX_QuickMove() override { ++played["quickMove"]; }
+  void play_BGM_MainMenu() override {
+    ++played["titleMusic"];
+    SoundManager::play_BGM_MainMenu();
+  }
+  void play_BGM_FishingScene() override {
+    ++played["fishingMusic"];
+    SoundManager::play_BGM_FishingScene();
+  }
   std::map<std::string, int> played;
 };
 

@@ -191,6 +191,12 @@ struct Main::Impl {
     dayInfo->setPosition(x, y);
     dayInfo->setScale(scale);
   }
+  // On the menu's map side the display goes under the map's pop-ups.
+  void placeDayInfoOnMap(MainMenuManager& menu) {
+    if (!dayInfo) return;
+    menu.placeOnMapSide(dayInfo, DAY_INFO_MAP_X, DAY_INFO_MAP_Y);
+    dayInfo->setScale(DAY_INFO_MAP_SCALE);
+  }
   void ensureDayInfo();
 
   // --- Day clock ----------------------------------------------------------
@@ -381,7 +387,7 @@ void Main::Impl::ensureDayInfo() {
   }
   if (!dayInfo) dayInfo = std::make_shared<DayInfo>();
   dayInfo->setName("dayInfo_mc");
-  placeDayInfo(*menu, DAY_INFO_MAP_X, DAY_INFO_MAP_Y, DAY_INFO_MAP_SCALE);
+  placeDayInfoOnMap(*menu);
 }
 
 // ===========================================================================
@@ -586,7 +592,7 @@ void Main::Impl::backToKAVMap(rt::DisplayObject& sender, rt::Event& e) {
   }
   if (auto menu = menus.get(0)) {
     menu->show();
-    placeDayInfo(*menu, DAY_INFO_MAP_X, DAY_INFO_MAP_Y, DAY_INFO_MAP_SCALE);
+    placeDayInfoOnMap(*menu);
   }
   if (fromFishing) {
     auto& sound = SoundManager::getInstance();

@@ -1,6 +1,7 @@
 #include "game/mainmenu/HubServices.hpp"
 
 #include "game/core/BreedingManager.hpp"
+#include "game/core/ChartboostManager.hpp"
 #include "game/core/DayInfo.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
@@ -27,6 +28,7 @@ void HubServices::use(std::shared_ptr<HubServices> services) {
 }
 
 void HubServices::playDrip() { SoundManager::getInstance().play_sFX_Drip(); }
+void HubServices::playQuickMove() { SoundManager::getInstance().play_sFX_QuickMove(); }
 void HubServices::stopAllSounds() { SoundManager::getInstance().stopAllSounds(); }
 void HubServices::playTitleMusic() { SoundManager::getInstance().play_BGM_MainMenu(); }
 void HubServices::playFishingMusic() { SoundManager::getInstance().play_BGM_FishingScene(); }
@@ -59,8 +61,9 @@ void HubServices::updateToUnlockPlaces() {
 void HubServices::frequentlyCheckAndUpdateTheQuestCloged() {
   if (auto quests = QuestManager::getInstance()) quests->frequentlyCheckAndUpdateTheQuestCloged();
 }
-void HubServices::reportQuest(const std::string& id) {
-  if (auto quests = QuestManager::getInstance()) quests->updateStatus(id);
+bool HubServices::reportQuest(const std::string& id) {
+  auto quests = QuestManager::getInstance();
+  return quests && quests->updateStatus(id);
 }
 
 bool HubServices::trackPlayClick() {
@@ -72,6 +75,9 @@ bool HubServices::trackPlayClick() {
 }
 void HubServices::openDeveloperLink() {
   if (auto shell = Main::getInstance()) shell->openDeveloperLink();
+}
+void HubServices::showMoreApps() {
+  if (auto interstitials = ChartboostManager::getInstance()) interstitials->showMoreApps();
 }
 void HubServices::removeOpenTip() {
   if (auto shell = Main::getInstance()) shell->remove_PopUp_TipsAndTutorial();

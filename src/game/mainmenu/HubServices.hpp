@@ -17,6 +17,7 @@ class HubServices {
 
   // Sound
   virtual void playDrip();
+  virtual void playQuickMove();
   virtual void stopAllSounds();
   virtual void playTitleMusic();
   virtual void playFishingMusic();
@@ -51,11 +52,14 @@ class HubServices {
   virtual void resetBreeding();
   virtual void updateToUnlockPlaces();
   virtual void frequentlyCheckAndUpdateTheQuestCloged();
-  virtual void reportQuest(const std::string& id);
+  // True when the report completed the quest.
+  virtual bool reportQuest(const std::string& id);
 
   // Shell
   virtual bool trackPlayClick();  // false when there is no analytics tracker
   virtual void openDeveloperLink();
+  // The interstitial service's more-apps page.
+  virtual void showMoreApps();
   virtual void removeOpenTip();
   virtual void attachTipIfHasNotBeenShown(int tutorialId);
   virtual void stopDayTimer();

@@ -13,6 +13,7 @@
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/events/MouseEvent.hpp"
+#include "runtime/tween/TweenEngine.hpp"
 
 namespace {
 
@@ -112,22 +113,89 @@ void KAVMap::activateFunctionsOfAllButtons() {
   }
   for (const char* name : OTHER_BUTTONS)
     if (auto b = getChild<rt::SimpleButton>(name)) b->setEnabled(true);
-  if (auto b = getChild<rt::SimpleButton>("playerStatus_btn"))
-    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
-      HubServices::get().playDrip();
-      attachPopUp_PlayerStatus();
-    }, guard);
-  if (auto b = getChild<rt::SimpleButton>("lockedBridge_btn"))
-    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
-      HubServices::get().playDrip();
-      auto& hub = HubServices::get();
-      if (hub.getCurrentLevelQuest() == 12 && !hub.isHasConqueredTheVilla()) attachPopUp_BuyVilla();
-    }, guard);
-  if (auto b = getChild<rt::SimpleButton>("equipmentStatus_btn"))
-    b->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
-      HubServices::get().playDrip();
-      attachPopUp_EquipmentStatus();
-    }, guard);
+  // The creek bridge and the oak are drawn as buttons and do nothing.
+  static constexpr struct {
+    const char* name;
+    void (KAVMap::*onClick)();
+  } WIRED[] = {{"playerStatus_btn", &KAVMap::onClickPlayerStatus_btn},
+               {"equipmentStatus_btn", &KAVMap::onClickEquipmentStatus_btn},
+               {"questStatus_btn", &KAVMap::onClickQuestStatus_btn},
+               {"moreGames_btn", &KAVMap::onClickMoreGames_btn},
+               {"lockedBridge_btn", &KAVMap::onClickLockedBridge_btn},
+               {"back_btn", &KAVMap::onClickBack_btn},
+               {"tarvickPromo_btn", &KAVMap::onClickTarvickPromo_btn}};
+  for (const auto& w : WIRED)
+    if (auto b = getChild<rt::SimpleButton>(w.name))
+      b->addEventListener(rt::MouseEvent::CLICK, [this, fn = w.onClick](rt::Event&) { (this->*fn)(); }, guard);
+}
+
+// ---- the status bar, the bridge and the villa side ----
+
+void KAVMap::onClickPlayerStatus_btn() {
+  HubServices::get().playDrip();
+  attachPopUp_PlayerStatus();
+}
+
+void KAVMap::onClickEquipmentStatus_btn() {
+  HubServices::get().playDrip();
+  attachPopUp_EquipmentStatus();
+}
+
+void KAVMap::onClickQuestStatus_btn() {
+  auto& hub = HubServices::get();
+  hub.playDrip();
+  hub.removeOpenTip();
+  attachPopUp_QuestManager();
+}
+
+void KAVMap::onClickMoreGames_btn() {
+  auto& hub = HubServices::get();
+  hub.playDrip();
+  hub.showMoreApps();
+}
+
+void KAVMap::onClickLockedBridge_btn() {
+  auto& hub = HubServices::get();
+  hub.playDrip();
+  if (hub.getCurrentLevelQuest() != 12) return;
+  if (!hub.isHasConqueredTheVilla()) {
+    attachPopUp_BuyVilla();
+    return;
+  }
+  for (const char* name : {"tarvickPromo_btn", "back_btn"})
+    if (auto b = getChildByName(name)) b->setVisible(true);
+  // No trip may start on the island while it slides out of view.
+  showAlphaBlocker();
+  slideTo(-800, [this] { hideAlphaBlocker(); });
+}
+
+void KAVMap::onClickBack_btn() {
+  HubServices::get().playQuickMove();
+  showAlphaBlocker();
+  slideTo(0, [this] { hideAlphaBlocker(); });
+}
+
+void KAVMap::onClickTarvickPromo_btn() {
+  auto& hub = HubServices::get();
+  hub.playQuickMove();
+  hub.openDeveloperLink();
+}
+
+void KAVMap::slideTo(double x, std::function<void()> arrived) {
+  rt::Tweener::killTweensOf(this);
+  std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
+  rt::Tweener::to(sharedSelf(), 1.0, {{"x", x}}, rt::Ease::CircOut, 0, [weak, arrived = std::move(arrived)] {
+    if (weak.lock() && arrived) arrived();
+  });
+}
+
+void KAVMap::addUnderBlocker(const std::shared_ptr<rt::DisplayObject>& child, double x, double y) {
+  if (!child) return;
+  if (child->parent()) child->parent()->removeChild(child.get());
+  auto blocker = getChildByName("alphaBlocker_mc");
+  if (blocker && blocker->parent() == this) addChildAt(child, getChildIndex(blocker.get()));
+  else addChild(child);
+  child->setPosition(x, y);
 }
 
 std::shared_ptr<rt::MovieClip> KAVMap::getExplorer(int place) const {
@@ -440,6 +508,8 @@ void KAVMap::attachPopUp_PlayerStatus() {
 }
 
 void KAVMap::attachPopUp_BuyVilla() {
+  for (auto& question : arrayOfPopUp_BuyVillas)
+    if (!question->isLeaving()) return;
   hostPopUp(*this, arrayOfPopUp_BuyVillas, std::make_shared<PopUp_BuyVilla>());
 }
 

@@ -9,6 +9,12 @@
 // While a trip runs the blocker takes every click on the map's drawn buttons,
 // and it stays up after the arrival until the shell hides the map to open the
 // place, so a second click cannot start another trip in between.
+//
+// The map also hosts the pop-ups of its buttons. Each goes on top of
+// everything the map holds, the title menu's map-side buttons and the day
+// display included (those are put under the blocker), so whatever a pop-up
+// covers takes none of its clicks.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,11 +73,20 @@ class KAVMap : public rt::MovieClip {
 
   // True while one of the trip's per-frame handlers runs.
   bool isThePlayerWalking() const;
+  // True from the click on a place until the shell hides the map to open it.
+  bool isTravelling() const { return isThePlayerWalking() || awaitingPlace_; }
   virtual void showAlphaBlocker();
   virtual void hideAlphaBlocker();
   bool isAlphaBlockerShown() const;
   virtual void hide();
   virtual void show();
+
+  // Puts a drawn object of the title menu's map side (its score button, the
+  // day display) onto the map above the map's drawing but under its blocker
+  // and pop-ups, at (x, y) of the map.
+  void addUnderBlocker(const std::shared_ptr<rt::DisplayObject>& child, double x, double y);
+  // Slides the map to x (-800: the villa side, 0: the island) in 1 s.
+  void slideTo(double x, std::function<void()> arrived = {});
 
   // Replaces any open quest panel by a new one on top of the map.
   virtual void attachPopUp_QuestManager();
@@ -79,7 +94,8 @@ class KAVMap : public rt::MovieClip {
   std::shared_ptr<PopUp_PlayerStatus> getPopUp_PlayerStatus(int index = 0) const;
   // The status and loadout pop-ups of the map's bottom buttons, on top of the map.
   void attachPopUp_PlayerStatus();
-  // The bridge at quest level 12, while the villa is not owned.
+  // The bridge at quest level 12, while the villa is not owned; one question
+  // at a time (one sliding away may be replaced).
   void attachPopUp_BuyVilla();
   int getNumberOfPopUp_BuyVilla() const { return static_cast<int>(arrayOfPopUp_BuyVillas.size()); }
   void attachPopUp_EquipmentStatus();
@@ -94,6 +110,15 @@ class KAVMap : public rt::MovieClip {
   void onClickRiver_btn();
   void onClickLivewell_btn();
   void onClickShip_btn();
+
+  // The status bar, the bridge and the villa side.
+  void onClickPlayerStatus_btn();
+  void onClickEquipmentStatus_btn();
+  void onClickQuestStatus_btn();
+  void onClickMoreGames_btn();
+  void onClickLockedBridge_btn();
+  void onClickBack_btn();
+  void onClickTarvickPromo_btn();
 
   // The drawn children the travel uses.
   std::shared_ptr<rt::MovieClip> getExplorer(int place) const;  // explorer1_mc .. explorer8_mc

@@ -19,6 +19,7 @@ constexpr double MAP_SHOWN_Y = -480;
 constexpr int TUTORIAL_FIRST_WELCOME_TO_MARKET = PopUp_TipsAndTutorial::ID_TUTORIAL_FIRST_WELCOME_TO_MARKET;
 constexpr int TUTORIAL_BOUGHT_EMERALD_VILLA = PopUp_TipsAndTutorial::ID_TUTORIAL_BOUGHT_EMERALD_VILLA;
 const char* const MAP_STATUS_BUTTONS[] = {"playerStatus_btn", "equipmentStatus_btn", "questStatus_btn"};
+constexpr const char* ID_QUEST_BUY_EMERALD_VILLA = "ID_QUEST_BUY_EMERALD_VILLA";
 
 }  // namespace
 
@@ -76,18 +77,28 @@ void MainMenuManager::activateFunctionsOfAllButtons() {
       close->setY(close->y() - 480);
       kavMap_->addChild(close);
     }
+  // The score button goes under the blocker: no board opens from a walk or the villa pan.
+  if (!scoreButton_)
+    if (auto score = getChildByName("hiscoreStatus_btn")) {
+      scoreButton_ = score;
+      kavMap_->addUnderBlocker(score, score->x(), score->y() - 480);
+    }
   wire("play_btn", &MainMenuManager::onClickPlay_btn);
   wire("moreGames_btn", &MainMenuManager::onClickMoreGames_btn);
   wire("creditBtn_btn", &MainMenuManager::onClickCreditBtn_btn);
   wire("options_btn", &MainMenuManager::onClickOptions_btn);
   wire("sponsor_btn", &MainMenuManager::onClickSponsor_btn);
   wire("addToSite_btn", &MainMenuManager::onClickAddToSite_btn);
-  wire("hiscoreStatus_btn", &MainMenuManager::onClickHiscoreStatus_btn);
   wire("highScore_btn", &MainMenuManager::onClickHighScore_btn);
   wire("quit_btn", &MainMenuManager::onClickQuit_btn);
   if (auto close = std::dynamic_pointer_cast<rt::SimpleButton>(closeButton_)) {
     close->setEnabled(true);
     close->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickClose_btn(); },
+                            std::weak_ptr<const void>(sharedSelf()));
+  }
+  if (auto score = std::dynamic_pointer_cast<rt::SimpleButton>(scoreButton_)) {
+    score->setEnabled(true);
+    score->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickHiscoreStatus_btn(); },
                             std::weak_ptr<const void>(sharedSelf()));
   }
 }
@@ -100,10 +111,15 @@ void MainMenuManager::deactivateFunctionsOfAllButtons() {
       b->setEnabled(false);
     }
   wired_.clear();
-  if (auto close = std::dynamic_pointer_cast<rt::SimpleButton>(closeButton_)) {
-    close->removeEventListenersOf(key);
-    close->setEnabled(false);
-  }
+  for (auto& moved : {closeButton_, scoreButton_})
+    if (auto b = std::dynamic_pointer_cast<rt::SimpleButton>(moved)) {
+      b->removeEventListenersOf(key);
+      b->setEnabled(false);
+    }
+}
+
+void MainMenuManager::placeOnMapSide(const std::shared_ptr<rt::DisplayObject>& child, double x, double y) {
+  kavMap_->addUnderBlocker(child, x, y - 480);
 }
 
 void MainMenuManager::hide() {
@@ -230,6 +246,10 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     dial();
     slideTo(MAP_SHOWN_Y, false);
     kavMap_->updateAppearance();
+    // A game that ended during the villa pan owns the villa with its quest still
+    // open: the pan's ending is played now.
+    if (s.isHasConqueredTheVilla() && s.reportQuest(ID_QUEST_BUY_EMERALD_VILLA))
+      s.attachTipIfHasNotBeenShown(TUTORIAL_BOUGHT_EMERALD_VILLA);
   } else {
     return;
   }
@@ -273,11 +293,14 @@ void MainMenuManager::stopAllWaterWavesAndSeagulls() {
 void MainMenuManager::showMapButtons(bool shown) {
   for (const char* name : MAP_STATUS_BUTTONS)
     if (auto b = kavMap_->getChildByName(name)) b->setVisible(shown);
-  if (closeButton_) closeButton_->setVisible(shown);
+  for (auto& moved : {closeButton_, scoreButton_})
+    if (moved) moved->setVisible(shown);
 }
 
 void MainMenuManager::onBuyVilla() {
   auto& s = HubServices::get();
+  // Bought once: a second purchase event changes nothing.
+  if (villaPanRunning_ || s.isHasConqueredTheVilla()) return;
   showMapButtons(false);
   s.setIsHasConqueredTheVilla(true);
   s.saveGame();
@@ -289,7 +312,7 @@ void MainMenuManager::onBuyVilla() {
   std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
   rt::Tweener::to(kavMap_, 10.0, {{"x", -800}}, rt::Ease::Linear, 0, [this, weak] {
     if (weak.lock()) villaPanRunning_ = false;
-    HubServices::get().reportQuest("ID_QUEST_BUY_EMERALD_VILLA");
+    HubServices::get().reportQuest(ID_QUEST_BUY_EMERALD_VILLA);
     HubServices::get().attachTipIfHasNotBeenShown(TUTORIAL_BOUGHT_EMERALD_VILLA);
   });
 }
@@ -298,13 +321,16 @@ void MainMenuManager::backToShowKAVMapAfterConqueredTheVilla() {
   // Another tip closed during the pan must not cut it short: the pan ends with
   // the villa quest and its own tip, whose closing brings the map home.
   if (villaPanRunning_) return;
-  auto& s = HubServices::get();
-  s.stopAllSounds();
-  s.playTitleMusic();
-  kavMap_->hideAlphaBlocker();
+  // A tip closed on a trip or at a place: the blocker is the trip's and the
+  // music the place's.
+  if (visible() && !kavMap_->isTravelling()) {
+    auto& s = HubServices::get();
+    s.stopAllSounds();
+    s.playTitleMusic();
+    kavMap_->hideAlphaBlocker();
+  }
   std::weak_ptr<rt::DisplayObject> weak = sharedSelf();
-  rt::Tweener::killTweensOf(kavMap_.get());
-  rt::Tweener::to(kavMap_, 1.0, {{"x", 0}}, rt::Ease::CircOut, 0, [this, weak] {
+  kavMap_->slideTo(0, [this, weak] {
     if (weak.lock()) showMapButtons(true);
   });
 }

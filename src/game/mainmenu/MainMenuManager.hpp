@@ -8,6 +8,11 @@
 // The back-to-title button ("close_btn") is moved onto the map when the menu
 // starts. It does nothing while the explorer walks, while the map is blocked
 // or while the menu slides.
+//
+// Easy to get wrong: the map side's other drawn things (the score button and
+// the day display) go onto the map too, under its blocker, because the map's
+// pop-ups are the map's children: anything the menu drew over the map would
+// lie over every pop-up and take its clicks.
 #include <memory>
 #include <string>
 
@@ -36,10 +41,14 @@ class MainMenuManager : public rt::MovieClip {
   // The island map inside the menu.
   KAVMap* getKAVMap() const;
 
+  // Puts a display of the map side, given at (x, y) of the menu, onto the map
+  // under its blocker and pop-ups (the shell's day display).
+  void placeOnMapSide(const std::shared_ptr<rt::DisplayObject>& child, double x, double y);
   // Hide or show the menu with its map, without moving them.
   virtual void hide();
   virtual void show();
   // The return from the villa side: title music, blocker off, map slides home.
+  // On a trip or at a place the blocker and the music are left alone.
   virtual void backToShowKAVMapAfterConqueredTheVilla();
   virtual void attachPopUp_QuitConfirmation();
   virtual void playAllWaterWavesAndSeagulls();
@@ -92,6 +101,7 @@ class MainMenuManager : public rt::MovieClip {
 
   std::shared_ptr<KAVMap> kavMap_;
   std::shared_ptr<rt::DisplayObject> closeButton_;
+  std::shared_ptr<rt::DisplayObject> scoreButton_;
   PopUpList<PopUp_QuitConfirmation> arrayOfPopUp_QuitConfirmations;
   PopUpList<PopUp_NewGameLoadGame> arrayOfPopUp_NewGameLoadGames;
   PopUpList<PopUp_Credit> arrayOfPopUp_Credits;

@@ -5,35 +5,45 @@
 #include "game/mainmenu/HubServices.hpp"
 #include "runtime/display/TextField.hpp"
 
+namespace {
+bool canPay() { return GlobalVariableManager::getInstance().getUserMoney() >= PopUp_BuyVilla::PRICE; }
+}  // namespace
+
 PopUp_BuyVilla::PopUp_BuyVilla() : MenuPopUp("mainmenu.PopUp_BuyVilla") {}
 
 void PopUp_BuyVilla::init() {
   slideIn("x", 800);
-  const bool canPay = GlobalVariableManager::getInstance().getUserMoney() >= PRICE;
+  showChoice(canPay());
+}
+
+void PopUp_BuyVilla::showChoice(bool pay) {
+  unwireAll();
   if (auto message = find<rt::TextField>("message_txt"))
-    message->setText(canPay ? "ARE YOU SURE TO BUY DOVAVAD UZAVU\nFOR 100,000 GOLD?"
-                            : "YOU NEED 100,000 GOLD\nTO BUY DOVAVAD UZAVU!");
+    message->setText(pay ? "ARE YOU SURE TO BUY DOVAVAD UZAVU\nFOR 100,000 GOLD?"
+                         : "YOU NEED 100,000 GOLD\nTO BUY DOVAVAD UZAVU!");
   for (const char* name : {"yes_btn", "no_btn"})
-    if (auto b = button(name)) b->setVisible(canPay);
-  if (auto b = button("ok_btn")) b->setVisible(!canPay);
-  if (canPay) {
+    if (auto b = button(name)) b->setVisible(pay);
+  if (auto b = button("ok_btn")) b->setVisible(!pay);
+  auto close = [this] {
+    HubServices::get().playDrip();
+    removeUsingTween();
+  };
+  if (pay) {
     wire("yes_btn", [this] { onClickYes_btn(); });
-    wire("no_btn", [this] {
-      HubServices::get().playDrip();
-      removeUsingTween();
-    });
+    wire("no_btn", close);
   } else {
-    wire("ok_btn", [this] {
-      HubServices::get().playDrip();
-      removeUsingTween();
-    });
+    wire("ok_btn", close);
   }
 }
 
 void PopUp_BuyVilla::onClickYes_btn() {
   HubServices::get().playDrip();
   if (isLeaving()) return;
-  // Another pop-up of the bridge may have bought it meanwhile.
+  if (!canPay()) {
+    showChoice(false);
+    return;
+  }
+  // Another question of the bridge may have bought it meanwhile.
   const bool alreadyOwned = HubServices::get().isHasConqueredTheVilla();
   if (!alreadyOwned) GlobalVariableManager::getInstance().addUserMoney(-PRICE);
   removeUsingTween();  // unwires the buttons: one purchase per pop-up

@@ -1,11 +1,12 @@
 #pragma once
 // The villa purchase question on the island map, for 100,000 gold. Whether the
-// player can pay is decided once, when it opens: yes and no, or only OK.
+// player can pay is decided when it opens: yes and no, or only OK.
 // Yes takes the gold, slides the pop-up out and sends the bubbling
 // EVENT_BUY_VILLA, on which the title menu runs the villa sequence.
 //
-// Easy to get wrong: the bridge opens one pop-up per click, so a second one may
-// be open; yes buys only while the villa is not owned yet, and once per pop-up.
+// Easy to get wrong: yes tests the gold again (it may have gone meanwhile; the
+// pop-up then turns to the OK message), buys only while the villa is not owned
+// yet, and once per pop-up.
 #include "game/mainmenu/MenuPopUp.hpp"
 
 class PopUp_BuyVilla : public MenuPopUp {
@@ -21,5 +22,7 @@ class PopUp_BuyVilla : public MenuPopUp {
   void init() override;
 
  private:
+  // The question with yes and no, or the shortfall with OK alone.
+  void showChoice(bool canPay);
   void onClickYes_btn();
 };

@@ -72,9 +72,11 @@ TEST_F(ShellTest, MarketShowsTheParkWithTheDayDisplayAndTheMapTakesItBack) {
   EXPECT_DOUBLE_EQ(day->y(), 30.7);
   EXPECT_DOUBLE_EQ(day->scaleX(), 0.88);
   park()->dispatchEvent(QVEvent(EnviroZEL::SHOW_MAIN_MENU));
-  EXPECT_EQ(day->parent(), menu().get());
-  EXPECT_DOUBLE_EQ(day->x(), 94.9);
-  EXPECT_DOUBLE_EQ(day->y(), 930.05);
+  // On the map inside the menu, at (94.9, 930.05) of the menu.
+  auto* map = menu()->getKAVMap();
+  EXPECT_EQ(day->parent(), map);
+  EXPECT_DOUBLE_EQ(map->x() + day->x(), 94.9);
+  EXPECT_DOUBLE_EQ(map->y() + day->y(), 930.05);
   EXPECT_DOUBLE_EQ(day->scaleY(), 1);
 }
 

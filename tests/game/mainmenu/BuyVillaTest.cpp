@@ -11,9 +11,44 @@
 
 namespace {
 
-// The bridge at level 12 opens the question; gold decides the buttons once;
-// yes buys once, even when a second pop-up of the bridge is open too.
-TEST(BuyVilla, TheBridgeOffersTheVillaAndItIsBoughtOnce) {
+const char* const ASK = "ARE YOU SURE TO BUY DOVAVAD UZAVU\nFOR 100,000 GOLD?";
+const char* const SHORT = "YOU NEED 100,000 GOLD\nTO BUY DOVAVAD UZAVU!";
+
+class BuyVilla : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+  // A new map and services at level 12, no villa.
+  void fresh() {
+    if (map) host.stage().removeChild(map.get());
+    DatabaseKAVMap::resetInstance();
+    services = std::make_shared<FakeHubServices>();
+    services->level = 12;
+    HubServices::use(services);
+    map = std::make_shared<KAVMap>();
+    host.stage().addChild(map);
+    bought = 0;
+    map->addEventListener(PopUp_BuyVilla::EVENT_BUY_VILLA, [this](rt::Event&) { ++bought; });
+  }
+  void TearDown() override { HubServices::use(nullptr); }
+
+  void clickBridge() { ASSERT_TRUE(host.clickObject(*map->getChild<rt::SimpleButton>("lockedBridge_btn"))); }
+  std::shared_ptr<PopUp_BuyVilla> question() const {
+    for (int i = map->numChildren() - 1; i >= 0; --i)
+      if (auto p = std::dynamic_pointer_cast<PopUp_BuyVilla>(map->getChildAt(i))) return p;
+    return nullptr;
+  }
+  std::string message() const { return question()->find<rt::TextField>("message_txt")->text(); }
+
+  rt::HeadlessHost host;
+  std::shared_ptr<FakeHubServices> services;
+  std::shared_ptr<KAVMap> map;
+  GlobalVariableManager& state = GlobalVariableManager::getInstance();
+  int bought = 0;
+};
+
+// The bridge at level 12 opens one question however often it is clicked; gold
+// decides the buttons; yes buys once and leaves the rest of the gold.
+TEST_F(BuyVilla, TheBridgeOffersTheVillaOnceAndItIsBoughtOnce) {
   struct Case {
     double gold;
     int level;
@@ -21,56 +56,73 @@ TEST(BuyVilla, TheBridgeOffersTheVillaAndItIsBoughtOnce) {
   } cases[] = {{100000, 12, true}, {99999, 12, false}, {500000, 11, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gold);
-    DatabaseKAVMap::resetInstance();
-    auto services = std::make_shared<FakeHubServices>();
+    fresh();
     services->level = c.level;
-    HubServices::use(services);
-    auto& state = GlobalVariableManager::getInstance();
     state.setUserMoney(c.gold);
-    rt::HeadlessHost host;
-    auto map = std::make_shared<KAVMap>();
-    host.stage().addChild(map);
-    int bought = 0;
-    map->addEventListener(PopUp_BuyVilla::EVENT_BUY_VILLA, [&](rt::Event&) { ++bought; });
-    auto bridge = map->getChild<rt::SimpleButton>("lockedBridge_btn");
-    ASSERT_TRUE(bridge);
-    map->getChildByName("lockedBridge_btn")->setVisible(true);
-    for (int i = 0; i < 2; ++i) bridge->dispatchEvent(*std::make_unique<rt::Event>("click"));
+    clickBridge();
+    clickBridge();
+    EXPECT_EQ(services->count("drip"), 2);
     if (c.level != 12) {
       EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
-      EXPECT_EQ(services->count("drip"), 2);
-      HubServices::use(nullptr);
       continue;
     }
-    ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 2);
+    ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 1) << "one question at a time";
     host.seconds(1.2);
-    std::shared_ptr<PopUp_BuyVilla> popUps[2];
-    int k = 0;
-    for (int i = 0; i < map->numChildren(); ++i)
-      if (auto p = std::dynamic_pointer_cast<PopUp_BuyVilla>(map->getChildAt(i))) popUps[k++] = p;
-    ASSERT_EQ(k, 2);
-    auto& first = *popUps[0];
-    EXPECT_EQ(first.find<rt::TextField>("message_txt")->text(),
-              c.offered ? "ARE YOU SURE TO BUY DOVAVAD UZAVU\nFOR 100,000 GOLD?"
-                        : "YOU NEED 100,000 GOLD\nTO BUY DOVAVAD UZAVU!");
-    EXPECT_EQ(first.button("yes_btn")->visible(), c.offered);
-    EXPECT_EQ(first.button("ok_btn")->visible(), !c.offered);
-    if (c.offered) {
-      ASSERT_TRUE(host.clickObject(*popUps[1]->button("yes_btn")));
-      services->villa = true;  // the menu's sequence sets the flag
-      host.seconds(1);
-      ASSERT_TRUE(host.clickObject(*first.button("yes_btn")));
-    } else {
-      ASSERT_TRUE(host.clickObject(*popUps[1]->button("ok_btn")));
-      host.seconds(1);
-      ASSERT_TRUE(host.clickObject(*first.button("ok_btn")));
-    }
+    EXPECT_EQ(message(), c.offered ? ASK : SHORT);
+    EXPECT_EQ(question()->button("yes_btn")->visible(), c.offered);
+    EXPECT_EQ(question()->button("no_btn")->visible(), c.offered);
+    EXPECT_EQ(question()->button("ok_btn")->visible(), !c.offered);
+    auto asked = question();
+    ASSERT_TRUE(host.clickObject(*asked->button(c.offered ? "yes_btn" : "ok_btn")));
+    host.clickObject(*asked->button(c.offered ? "yes_btn" : "ok_btn"));  // a second click as it leaves
     host.seconds(1);
     EXPECT_EQ(bought, c.offered ? 1 : 0);
     EXPECT_EQ(state.getUserMoney(), c.offered ? 0 : c.gold);
     EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
-    HubServices::use(nullptr);
+    EXPECT_FALSE(asked->parent());
   }
+}
+
+// A question sliding away may be replaced by the next click; a second question
+// finds the villa bought by the first and takes nothing.
+TEST_F(BuyVilla, AQuestionThatFindsTheVillaOwnedTakesNothing) {
+  state.setUserMoney(250000);
+  clickBridge();
+  host.seconds(1.2);
+  auto first = question();
+  ASSERT_TRUE(host.clickObject(*first->button("no_btn")));
+  host.seconds(0.2);
+  clickBridge();  // while the first slides out, past the bridge
+  ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 2);
+  host.seconds(1.2);
+  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
+  services->villa = true;  // bought meanwhile, as a menu's sequence would record it
+  ASSERT_TRUE(host.clickObject(*question()->button("yes_btn")));
+  host.seconds(1);
+  EXPECT_EQ(bought, 0);
+  EXPECT_EQ(state.getUserMoney(), 250000);
+  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
+}
+
+// Yes tests the gold again: money spent while the question was open turns it
+// into the shortfall message, and OK closes it without a purchase.
+TEST_F(BuyVilla, YesTestsTheGoldAgain) {
+  state.setUserMoney(100000);
+  clickBridge();
+  host.seconds(1.2);
+  ASSERT_EQ(message(), ASK);
+  state.addUserMoney(-1);
+  ASSERT_TRUE(host.clickObject(*question()->button("yes_btn")));
+  EXPECT_EQ(bought, 0);
+  EXPECT_EQ(message(), SHORT);
+  EXPECT_FALSE(question()->button("yes_btn")->visible());
+  ASSERT_TRUE(question()->button("ok_btn")->visible());
+  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
+  ASSERT_TRUE(host.clickObject(*question()->button("ok_btn")));
+  host.seconds(1);
+  EXPECT_EQ(bought, 0);
+  EXPECT_EQ(state.getUserMoney(), 99999);
+  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
 }
 
 }  // namespace

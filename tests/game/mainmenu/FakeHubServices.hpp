@@ -1,5 +1,6 @@
 #pragma once
 // A recording stand-in for what the title menu and the map ask of the game.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct FakeHubServices : HubServices {
   int subday = 0;
   double standIncome = 0, ticketIncome = 0;
   bool villa = false;
+  std::set<std::string> questOpen;  // quests a report completes
 
   std::vector<int> savedOrigins() const {
     std::vector<int> v;
@@ -31,6 +33,7 @@ struct FakeHubServices : HubServices {
   }
 
   void playDrip() override { calls.push_back("drip"); }
+  void playQuickMove() override { calls.push_back("quickMove"); }
   void stopAllSounds() override { calls.push_back("stopAllSounds"); }
   void playTitleMusic() override { calls.push_back("titleMusic"); }
   void playFishingMusic() override { calls.push_back("fishingMusic"); }
@@ -63,12 +66,16 @@ struct FakeHubServices : HubServices {
   void resetBreeding() override { calls.push_back("resetBreeding"); }
   void updateToUnlockPlaces() override;
   void frequentlyCheckAndUpdateTheQuestCloged() override { calls.push_back("questPoll"); }
-  void reportQuest(const std::string& id) override { calls.push_back("quest:" + id); }
+  bool reportQuest(const std::string& id) override {
+    calls.push_back("quest:" + id);
+    return questOpen.erase(id) > 0;
+  }
   bool trackPlayClick() override {
     if (tracker) calls.push_back("track:play");
     return tracker;
   }
   void openDeveloperLink() override { calls.push_back("developerLink"); }
+  void showMoreApps() override { calls.push_back("moreApps"); }
   void removeOpenTip() override { calls.push_back("removeTip"); }
   void attachTipIfHasNotBeenShown(int id) override { calls.push_back("tip:" + std::to_string(id)); }
   void stopDayTimer() override { calls.push_back("stopDayTimer"); }

@@ -35,7 +35,9 @@ class MainMenuManagerTest : public ::testing::Test {
   void TearDown() override { HubServices::use(nullptr); }
 
   void click(const std::string& name) {
-    auto b = name == "close_btn" ? map->getChild<rt::SimpleButton>(name) : menu->getChild<rt::SimpleButton>(name);
+    // The back-to-title and score buttons are moved onto the map at start.
+    const bool onMap = name == "close_btn" || name == "hiscoreStatus_btn";
+    auto b = onMap ? map->getChild<rt::SimpleButton>(name) : menu->getChild<rt::SimpleButton>(name);
     ASSERT_TRUE(b) << name;
     ASSERT_TRUE(host.clickObject(*b)) << name;
   }
