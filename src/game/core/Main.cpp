@@ -8,6 +8,7 @@
 #include "game/core/ChartboostManager.hpp"
 #include "game/core/DayInfo.hpp"
 #include "game/core/LastInstance.hpp"
+#include "game/core/PopUpList.hpp"
 #include "game/core/PopUp_Intercontent.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/core/Preloader.hpp"
@@ -58,41 +59,25 @@ const char* const PLACE_EVENTS[] = {KAVMap::GO_TO_BEACH,  KAVMap::GO_TO_EQUIPMEN
                                     KAVMap::GO_TO_MARKET, KAVMap::GO_TO_RIVER,         KAVMap::GO_TO_LIVEWELL,
                                     KAVMap::GO_TO_SHIP};
 
-// One list of children of a kind, oldest first.
-template <class T>
-struct ChildList {
-  std::vector<std::shared_ptr<T>> items;
-  std::shared_ptr<T> get(int i) const {
-    return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : nullptr;
-  }
-  int size() const { return static_cast<int>(items.size()); }
-  bool has(const rt::DisplayObject* o) const {
-    return std::any_of(items.begin(), items.end(), [o](auto& c) { return c.get() == o; });
-  }
-  void erase(const rt::DisplayObject* o) {
-    std::erase_if(items, [o](auto& c) { return c.get() == o; });
-  }
-};
-
 }  // namespace
 
 struct Main::Impl {
   Main& main;
   explicit Impl(Main& m) : main(m) {}
 
-  ChildList<MainMenuManager> menus;
-  ChildList<EnviroZEL> parks;
-  ChildList<FishingSceneAnimation> fishing;
-  ChildList<RuvezuZivevadManager> minigames;
-  ChildList<EquipmentShop> shops;
-  ChildList<LiveWellManager> liveWells;
-  ChildList<QuestManager> quests;
-  ChildList<AchievementManager> achievements;
-  ChildList<PopUp_TipsAndTutorial> tips;
-  ChildList<PopUp_Intercontent> wipes;
-  ChildList<DeveloperSplashScreen> splashes;
-  ChildList<ChartboostManager> chartboosts;
-  ChildList<AdmobManager> admobs;
+  PopUpList<MainMenuManager> menus;
+  PopUpList<EnviroZEL> parks;
+  PopUpList<FishingSceneAnimation> fishing;
+  PopUpList<RuvezuZivevadManager> minigames;
+  PopUpList<EquipmentShop> shops;
+  PopUpList<LiveWellManager> liveWells;
+  PopUpList<QuestManager> quests;
+  PopUpList<AchievementManager> achievements;
+  PopUpList<PopUp_TipsAndTutorial> tips;
+  PopUpList<PopUp_Intercontent> wipes;
+  PopUpList<DeveloperSplashScreen> splashes;
+  PopUpList<ChartboostManager> chartboosts;
+  PopUpList<AdmobManager> admobs;
 
   std::shared_ptr<DayInfo> dayInfo;
   rt::TweenId dayTick = 0;
@@ -104,28 +89,22 @@ struct Main::Impl {
   std::weak_ptr<const void> guard() { return std::weak_ptr<const void>(main.sharedSelf()); }
   const void* key() const { return static_cast<const rt::DisplayObject*>(&main); }
 
-  // Operation 1 of every list: register, append, add on top of the layer (which
-  // starts the child when the layer is on stage). With `keepReturn` the child's
+  // Operation 1 of every list: append and add on top of the layer (which starts
+  // the child when the layer is on stage). With `keepReturn` the child's
   // SHOW_MAIN_MENU is still heard after its removal.
   template <class T, class OnRemove>
-  void attach(ChildList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer, OnRemove onRemove,
+  void attach(PopUpList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer, OnRemove onRemove,
               bool keepReturn = false) {
-    if (!child) return;
     std::weak_ptr<T> weak = child;
-    child->addEventListener(
-        EVENT_REMOVE,
-        [this, &list, weak, onRemove, keepReturn](rt::Event&) {
-          if (auto c = weak.lock()) {
-            detach(list, *c, keepReturn);
-            onRemove(*c);
-          }
-        },
-        guard());
-    list.items.push_back(child);
-    layer.addChild(child);
+    list.attachOn(main, layer, child, [weak, onRemove] {
+      if (auto c = weak.lock()) {
+        rt::Tweener::killTweensOf(c.get());
+        onRemove(*c);
+      }
+    }, keepReturn ? PopUpList<T>::Leave::KeepOtherListeners : PopUpList<T>::Leave::DropListeners);
   }
   template <class T>
-  void attach(ChildList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer) {
+  void attach(PopUpList<T>& list, const std::shared_ptr<T>& child, rt::Container& layer) {
     attach(list, child, layer, [](T&) {});
   }
 
@@ -136,28 +115,6 @@ struct Main::Impl {
     listen(*child, type, [this, weak](rt::Event& e) {
       if (auto c = weak.lock()) backToKAVMap(*c, e);
     });
-  }
-
-  // Operation 5: stop hearing the child (all but SHOW_MAIN_MENU when
-  // `keepReturn`), take it off its layer and out of its list.
-  template <class T>
-  void detach(ChildList<T>& list, T& child, bool keepReturn) {
-    if (keepReturn) child.removeEventListener(EVENT_REMOVE, key());
-    else child.removeEventListenersOf(key());
-    rt::Tweener::killTweensOf(&child);
-    if (auto* parent = child.parent()) parent->removeChild(&child);
-    list.erase(&child);
-  }
-
-  // Operation 4: ask the last child to remove itself until none is left; a
-  // child whose removal does not report is taken away all the same.
-  template <class T, class Remove>
-  void removeAll(ChildList<T>& list, Remove remove) {
-    while (!list.items.empty()) {
-      auto last = list.items.back();
-      remove(*last);
-      if (!list.items.empty() && list.items.back() == last) detach(list, *last, false);
-    }
   }
 
   template <class T>
@@ -362,7 +319,7 @@ void Main::attachDeveloperSplashScreen() {
 }
 
 std::shared_ptr<DeveloperSplashScreen> Main::getDeveloperSplashScreen(int i) const { return impl_->splashes.get(i); }
-int Main::getNumberOfDeveloperSplashScreen() const { return impl_->splashes.size(); }
+int Main::getNumberOfDeveloperSplashScreen() const { return impl_->splashes.count(); }
 
 void Main::startGame2() {
   if (game.resetAllData) game.resetAllData();
@@ -412,9 +369,9 @@ void Main::attachMainMenuManager() {
   });
 }
 std::shared_ptr<MainMenuManager> Main::getMainMenuManager(int i) const { return impl_->menus.get(i); }
-int Main::getNumberOfMainMenuManager() const { return impl_->menus.size(); }
+int Main::getNumberOfMainMenuManager() const { return impl_->menus.count(); }
 void Main::removeAllMainMenuManagers() {
-  impl_->removeAll(impl_->menus, [](MainMenuManager& m) { m.remove(); });
+  impl_->menus.removeAll(*this);
 }
 
 void Main::attachEnviroZEL() {
@@ -426,9 +383,9 @@ void Main::attachEnviroZEL() {
   impl->hearReturn(park, EnviroZEL::SHOW_MAIN_MENU);
 }
 std::shared_ptr<EnviroZEL> Main::getEnviroZEL(int i) const { return impl_->parks.get(i); }
-int Main::getNumberOfEnviroZEL() const { return impl_->parks.size(); }
+int Main::getNumberOfEnviroZEL() const { return impl_->parks.count(); }
 void Main::removeAllEnviroZELs() {
-  impl_->removeAll(impl_->parks, [](EnviroZEL& p) { p.remove(); });
+  impl_->parks.removeAll(*this);
 }
 
 void Main::attachFishingSceneAnimation(int idPlace, int idAction, int idFish, int idSize, bool justLostAFish) {
@@ -444,9 +401,9 @@ void Main::attachFishingSceneAnimation(int idPlace, int idAction, int idFish, in
   });
 }
 std::shared_ptr<FishingSceneAnimation> Main::getFishingSceneAnimation(int i) const { return impl_->fishing.get(i); }
-int Main::getNumberOfFishingSceneAnimation() const { return impl_->fishing.size(); }
+int Main::getNumberOfFishingSceneAnimation() const { return impl_->fishing.count(); }
 void Main::removeAllFishingSceneAnimations() {
-  impl_->removeAll(impl_->fishing, [](FishingSceneAnimation& s) { s.remove(); });
+  impl_->fishing.removeAll(*this);
 }
 
 void Main::attachRuvezuZivevadManager(int idEnviro, double throwStrength) {
@@ -460,9 +417,9 @@ void Main::attachRuvezuZivevadManager(int idEnviro, double throwStrength) {
 std::shared_ptr<RuvezuZivevadManager> Main::getRuvezuZivevadManager(int i) const {
   return impl_->minigames.get(i);
 }
-int Main::getNumberOfRuvezuZivevadManager() const { return impl_->minigames.size(); }
+int Main::getNumberOfRuvezuZivevadManager() const { return impl_->minigames.count(); }
 void Main::removeAllRuvezuZivevadManagers() {
-  impl_->removeAll(impl_->minigames, [](RuvezuZivevadManager& g) { g.remove(); });
+  impl_->minigames.removeAll(*this);
 }
 
 // The shop and the live well are heard after their removal: the live well
@@ -475,9 +432,9 @@ void Main::attachEquipmentShop() {
   impl_->hearReturn(shop, EquipmentShop::SHOW_MAIN_MENU);
 }
 std::shared_ptr<EquipmentShop> Main::getEquipmentShop(int i) const { return impl_->shops.get(i); }
-int Main::getNumberOfEquipmentShop() const { return impl_->shops.size(); }
+int Main::getNumberOfEquipmentShop() const { return impl_->shops.count(); }
 void Main::removeAllEquipmentShops() {
-  impl_->removeAll(impl_->shops, [](EquipmentShop& s) { s.remove(); });
+  impl_->shops.removeAll(*this);
 }
 
 void Main::attachLiveWellManager() {
@@ -488,15 +445,15 @@ void Main::attachLiveWellManager() {
   impl_->hearReturn(well, LiveWellManager::SHOW_MAIN_MENU);
 }
 std::shared_ptr<LiveWellManager> Main::getLiveWellManager(int i) const { return impl_->liveWells.get(i); }
-int Main::getNumberOfLiveWellManager() const { return impl_->liveWells.size(); }
+int Main::getNumberOfLiveWellManager() const { return impl_->liveWells.count(); }
 void Main::removeAllLiveWellManagers() {
-  impl_->removeAll(impl_->liveWells, [](LiveWellManager& w) { w.remove(); });
+  impl_->liveWells.removeAll(*this);
 }
 
 std::shared_ptr<PopUp_TipsAndTutorial> Main::getPopUp_TipsAndTutorial(int i) const { return impl_->tips.get(i); }
-int Main::getNumberOfPopUp_TipsAndTutorial() const { return impl_->tips.size(); }
+int Main::getNumberOfPopUp_TipsAndTutorial() const { return impl_->tips.count(); }
 void Main::removeAllPopUp_TipsAndTutorials() {
-  impl_->removeAll(impl_->tips, [](PopUp_TipsAndTutorial& t) { t.remove(); });
+  impl_->tips.removeAll(*this);
 }
 
 void Main::attachPopUp_Intercontent(double x, double y) {
@@ -506,7 +463,7 @@ void Main::attachPopUp_Intercontent(double x, double y) {
   impl_->attach(impl_->wipes, wipe, *container2);
 }
 std::shared_ptr<PopUp_Intercontent> Main::getPopUp_Intercontent(int i) const { return impl_->wipes.get(i); }
-int Main::getNumberOfPopUp_Intercontent() const { return impl_->wipes.size(); }
+int Main::getNumberOfPopUp_Intercontent() const { return impl_->wipes.count(); }
 
 std::shared_ptr<QuestManager> Main::getQuestManager(int i) const { return impl_->quests.get(i); }
 std::shared_ptr<AchievementManager> Main::getAchievementManager(int i) const { return impl_->achievements.get(i); }
