@@ -532,23 +532,40 @@ std::shared_ptr<rt::MovieClip> makeFishSwimClip(int fishId, int sizeId, bool fac
   return clip;
 }
 
-std::shared_ptr<rt::MovieClip> makeFishClip(int fishId, int sizeId, bool faceRight, double scale) {
+namespace {
+std::shared_ptr<rt::MovieClip> makeFishStillClip(int fishId, int sizeId, bool faceRight, double scale) {
   auto clip = std::make_shared<rt::MovieClip>();
-  clip->place(1, 1, "fish_mc", [=] { return makeFishSwimClip(fishId, sizeId, faceRight, scale); });
+  FishPose pose;
+  pose.scale = scale;
+  pose.faceRight = faceRight;
+  pose.swim = 0.25;  // the tail a little to one side, as a fish at rest holds it
+  clip->placeShape(1, 1, [=](rt::Graphics& g) { paintFish(g, fishId, sizeId, pose); });
+  clip->gotoAndStop(1);
+  return clip;
+}
+}  // namespace
+
+std::shared_ptr<rt::MovieClip> makeFishClip(int fishId, int sizeId, bool faceRight, double scale, bool swimming) {
+  auto clip = std::make_shared<rt::MovieClip>();
+  clip->place(1, 1, "fish_mc", [=] {
+    return swimming ? makeFishSwimClip(fishId, sizeId, faceRight, scale)
+                    : makeFishStillClip(fishId, sizeId, faceRight, scale);
+  });
   return clip;
 }
 
-std::shared_ptr<rt::MovieClip> makeFishSizeClip(int fishId, bool faceRight, double scale) {
+std::shared_ptr<rt::MovieClip> makeFishSizeClip(int fishId, bool faceRight, double scale, bool swimming) {
   auto clip = std::make_shared<rt::MovieClip>();
   for (int size = FISH_SIZE_BABY; size <= FISH_SIZE_MONSTER; ++size)
-    clip->place(1 + size, 1 + size, "fish_mc", [=] { return makeFishClip(fishId, size, faceRight, scale); });
+    clip->place(1 + size, 1 + size, "fish_mc",
+                [=] { return makeFishClip(fishId, size, faceRight, scale, swimming); });
   return clip;
 }
 
-void placeFishPictures(rt::MovieClip& clip, int firstFrame, bool faceRight, double scale) {
+void placeFishPictures(rt::MovieClip& clip, int firstFrame, bool faceRight, double scale, bool swimming) {
   for (int id = 1; id <= FISH_SPECIES; ++id)
     clip.place(firstFrame + id - 1, firstFrame + id - 1, "fish_mc",
-               [=] { return makeFishSizeClip(id, faceRight, scale); });
+               [=] { return makeFishSizeClip(id, faceRight, scale, swimming); });
 }
 
 }  // namespace art

@@ -64,13 +64,15 @@ void paintFish(rt::Graphics& g, int fishId, int sizeId, const FishPose& pose = {
 // The swimming animation: FISH_SWIM_FRAMES frames, playing.
 std::shared_ptr<rt::MovieClip> makeFishSwimClip(int fishId, int sizeId, bool faceRight = false,
                                                 double scale = 1);
-// The fish: a clip whose child "fish_mc" is the swimming animation.
+// The fish: a clip whose child "fish_mc" is the swimming animation, or one
+// still pose when `swimming` is false (a picture with no frames to step).
 std::shared_ptr<rt::MovieClip> makeFishClip(int fishId, int sizeId, bool faceRight = false,
-                                            double scale = 1);
+                                            double scale = 1, bool swimming = true);
 // The size clip: frames 1..3 (1 + SizeId), each with the fish as "fish_mc".
-std::shared_ptr<rt::MovieClip> makeFishSizeClip(int fishId, bool faceRight = false, double scale = 1);
+std::shared_ptr<rt::MovieClip> makeFishSizeClip(int fishId, bool faceRight = false, double scale = 1,
+                                                bool swimming = true);
 // Puts the 20 species on frames first..first+19 of clip, each as a "fish_mc" size clip.
 void placeFishPictures(rt::MovieClip& clip, int firstFrame = 1, bool faceRight = false,
-                       double scale = 1);
+                       double scale = 1, bool swimming = true);
 
 }  // namespace art

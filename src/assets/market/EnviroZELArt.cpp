@@ -291,44 +291,6 @@ std::shared_ptr<rt::SimpleButton> makeGate() {
   return button;
 }
 
-std::shared_ptr<rt::MovieClip> makeAquarium(bool salt) {
-  auto a = std::make_shared<rt::MovieClip>();
-  a->placeShape(1, 1, [salt](rt::Graphics& g) {
-    const double w = 104, h = 66;
-    g.beginFill(0x000000, 0.2);
-    g.drawRoundRect(4, 6, w, h, 8);
-    g.endFill();
-    g.lineStyle(3, 0x5A6B7A);
-    g.beginLinearGradient({{0, salt ? 0x6FD3F0 : 0x9FE6C8}, {1, salt ? pal::WATER_DEEP : 0x2F8F6F}}, 0, 0, 0, h);
-    g.drawRoundRect(0, 0, w, h, 8);
-    g.endFill();
-    g.noLine();
-    g.beginFill(salt ? pal::SAND : 0x9A8A6A);
-    g.drawRoundRect(3, h - 14, w - 6, 11, 4);
-    g.endFill();
-    for (int i = 0; i < 4; ++i) {  // weed or coral
-      g.lineStyle(3, salt ? 0xFF7F6F : 0x3E9E4A);
-      double x = 14 + i * 26;
-      g.moveTo(x, h - 8);
-      g.curveTo(x - 5, h - 22, x + 2, h - 30 - (i % 2) * 6);
-      g.noLine();
-    }
-    g.beginFill(0xFFFFFF, 0.35);
-    g.drawRoundRect(6, 4, 12, h - 22, 4);
-    g.endFill();
-    g.beginFill(0xFFFFFF, 0.7);
-    for (int i = 0; i < 4; ++i) g.drawCircle(w - 18 + (i % 2) * 4, 12 + i * 9, 1.8 + (i % 2));
-    g.endFill();
-    g.lineStyle(2, 0x3B4A58);
-    g.beginFill(0x7A8A9A);
-    g.drawRoundRect(-3, -6, w + 6, 8, 3);
-    g.endFill();
-    g.noLine();
-  });
-  a->gotoAndStop(1);
-  return a;
-}
-
 std::shared_ptr<rt::MovieClip> makePopularityBar() {
   auto bar = std::make_shared<rt::MovieClip>();
   bar->placeShape(1, 1, [](rt::Graphics& g) {
@@ -412,8 +374,12 @@ void paintPark(rt::MovieClip& mc) {
       return art::widgets::makeLabelButton("REPORT", st);
     }, at);
   }
-  mc.place(1, 1, "vidaDurivAquarium1_mc", [] { return makeAquarium(false); }, rt::Placement{26, 176});
-  mc.place(1, 1, "vidaDurivAquarium2_mc", [] { return makeAquarium(true); }, rt::Placement{150, 150});
+  // The tanks are game classes (they hold the fish); their water boxes sit at
+  // (24, 176) and (150, 90) of the park.
+  mc.place(1, 1, "vidaDurivAquarium1_mc", [] { return rt::ClassRegistry::instance().create("market.VidaDurivAquarium"); },
+           rt::Placement{24, 96});
+  mc.place(1, 1, "vidaDurivAquarium2_mc", [] { return rt::ClassRegistry::instance().create("market.VidaDurivAquarium2"); },
+           rt::Placement{80, -42});
   mc.place(1, 1, "garden1_mc", makeGarden1);
   mc.place(1, 1, "garden2_mc", makeGarden2);
   mc.place(1, 1, "garden3_mc", makeGarden3);

@@ -8,6 +8,7 @@
 #include "assets/common/FishPainter.hpp"
 #include "assets/common/Widgets.hpp"
 #include "assets/market/ParkPeople.hpp"
+#include "assets/market/StandArt.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 
@@ -113,7 +114,9 @@ void drawStallFront(rt::Graphics& g, int type) {
   g.endFill();
 }
 
-std::shared_ptr<rt::MovieClip> makeStandBody() {
+}  // namespace
+
+std::shared_ptr<rt::MovieClip> art::park::makeStandBody() {
   auto body = std::make_shared<rt::MovieClip>();
   body->setTotalFrames(4);
   for (int t = 1; t <= 4; ++t) body->placeShape(t, t, [t](rt::Graphics& g) { drawStallBack(g, t); });
@@ -125,6 +128,8 @@ std::shared_ptr<rt::MovieClip> makeStandBody() {
   body->gotoAndStop(1);
   return body;
 }
+
+namespace {
 
 // The arrow bobs by moving one drawing frame by frame.
 std::shared_ptr<rt::MovieClip> makeChosenArrow() {
@@ -154,7 +159,7 @@ std::shared_ptr<rt::MovieClip> makeChosenArrow() {
 
 RT_REGISTER_ART("market.Stand", [](rt::MovieClip& mc) {
   mc.setTotalFrames(1);
-  mc.place(1, 1, "stand_mc", makeStandBody);
+  mc.place(1, 1, "stand_mc", art::park::makeStandBody);
   mc.place(1, 1, "choosenArrow_mc", makeChosenArrow);
   mc.gotoAndStop(1);
 });

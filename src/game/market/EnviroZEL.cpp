@@ -17,6 +17,7 @@
 #include "game/market/PopUp_TicketPrice.hpp"
 #include "game/market/Stand.hpp"
 #include "game/market/StandSaveText.hpp"
+#include "game/market/VidaDurivAquarium.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/events/MouseEvent.hpp"
@@ -31,8 +32,8 @@ const DatabaseCustomerPathNodes& paths() { return DatabaseCustomerPathNodes::get
 
 constexpr int TIP_STOCK_MANAGER = 3;
 constexpr int TIP_TICKET_PRICE = 5;
-constexpr int BUY_MODE_NEW = 1;
-constexpr int BUY_MODE_TRADE_IN = 2;
+constexpr int BUY_MODE_NEW = PopUp_BuyANewStand::ID_BUSINESS_MODEL_BUYING_A_NEW_STAND;
+constexpr int BUY_MODE_TRADE_IN = PopUp_BuyANewStand::ID_BUSINESS_MODEL_BUYING_TRADE_IN_A_STAND;
 
 // The floor draws a lane along every link of the path graph.
 std::vector<art::market::Lane> lanesOfLayout() {
@@ -76,6 +77,8 @@ EnviroZEL::EnviroZEL(int) {
   userMoney_txt = getChild<rt::TextField>("userMoney_txt");
   ticketPrice_txt = getChild<rt::TextField>("ticketPrice_txt");
   if (auto bar = getChild<rt::MovieClip>("starPopularity_mc")) loader_mc = bar->find<rt::DisplayObject>("loader_mc");
+  vidaDurivAquarium1_mc = getChild<VidaDurivAquarium>("vidaDurivAquarium1_mc");
+  vidaDurivAquarium2_mc = getChild<VidaDurivAquarium>("vidaDurivAquarium2_mc");
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { init(); }, this);
   // The saved game keeps the stands of the park built last.
   auto& links = GlobalVariableManager::getInstance().links;
@@ -183,7 +186,7 @@ void EnviroZEL::wireButtons() {
       if (removed_ || !markerActive_[slot]) return;
       park_state::playDrip();
       idChoosenStandPosition = slot;
-      attachPopUp_BuyANewStand(BUY_MODE_NEW);
+      if (auto p = attachPopUp_BuyANewStand(BUY_MODE_NEW)) p->setIdStandPosition(slot);
     }, guard);
     setSlotMarker(slot, true);
   }
@@ -203,7 +206,7 @@ void EnviroZEL::wireButtons() {
   addEventListener(Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, [this](rt::Event& e) {
     if (auto* s = dynamic_cast<Stand*>(e.target())) onThereIsAProblemInTheStand(*s);
   }, this);
-  // The trade-in pop-up's confirmation carries the new stand type.
+  // The trade-in pop-up's confirmation carries the new stand type; the pop-up holds the stand.
   addEventListener(EVENT_TRADE_IN_A_STAND_CONFIRMED, [this](rt::Event& e) {
     if (auto* p = dynamic_cast<QVEvent*>(&e)) onTradeInAStandConfirmed(static_cast<int>(p->getSentNumber(0)));
   }, this);
@@ -249,6 +252,7 @@ void EnviroZEL::startDay() {
 
 void EnviroZEL::updateUserMoney_txt() {
   if (userMoney_txt) userMoney_txt->setText(park_state::splitBy3(park_state::getUserMoney()));
+  if (auto p = getPopUp_BuyANewStand(0)) p->updateBuyButtonIfUserMoneyIsSufficient();
 }
 
 void EnviroZEL::updateTicketPrice_txt() {
@@ -262,6 +266,10 @@ void EnviroZEL::updatePopularityStar() {
 void EnviroZEL::show() {
   if (removed_) return;
   updatePopularityStar();
+  // Emptied first, so showing a park that is already shown never doubles a species.
+  removeAllAquariumFishs();
+  if (vidaDurivAquarium1_mc) vidaDurivAquarium1_mc->activateFish(VidaDurivAquarium::ID_FISH_WATER_TYPE_FRESH_WATER);
+  if (vidaDurivAquarium2_mc) vidaDurivAquarium2_mc->activateFish(VidaDurivAquarium2::ID_FISH_WATER_TYPE_SALT_WATER);
   hidden_ = false;
   setVisible(true);
   startFrequentlyRearrangeTheDepthOfAllCustomers();
@@ -274,11 +282,36 @@ void EnviroZEL::hide() {
   stopFrequentlyRearrangeTheDepthOfAllCustomers();
 }
 
-void EnviroZEL::removeAllAquariumFishs() {}
+void EnviroZEL::removeAllAquariumFishs() {
+  for (const auto& tank : {vidaDurivAquarium1_mc, vidaDurivAquarium2_mc})
+    if (tank) tank->removeAllAquariumFishs();
+}
 
-// ---------------------------------------------------------------- pop-ups (their classes come later)
+std::shared_ptr<VidaDurivAquarium> EnviroZEL::getAquarium(int n) const {
+  return n == 1 ? vidaDurivAquarium1_mc : n == 2 ? vidaDurivAquarium2_mc : nullptr;
+}
 
-void EnviroZEL::attachPopUp_BuyANewStand(int) {}
+// ---------------------------------------------------------------- pop-ups
+
+std::shared_ptr<PopUp_BuyANewStand> EnviroZEL::attachPopUp_BuyANewStand(int mode) {
+  if (removed_) return nullptr;
+  // One at a time: an older one would carry another slot or stand.
+  removeAllPopUp_BuyANewStands();
+  auto p = arrayOfPopUp_BuyANewStands.attach(*this, std::make_shared<PopUp_BuyANewStand>(mode));
+  std::weak_ptr<PopUp_BuyANewStand> weak = p;
+  p->addEventListener(PopUp_BuyANewStand::EVENT_BUY_A_NEW_STAND, [this, weak](rt::Event& e) {
+    auto* q = dynamic_cast<QVEvent*>(&e);
+    auto sender = weak.lock();
+    if (q && sender && sender == getPopUp_BuyANewStand(0)) onBuyANewStand(static_cast<int>(q->getSentNumber(0)));
+  }, std::weak_ptr<const void>(sharedSelf()));
+  return p;
+}
+
+void EnviroZEL::removeAllPopUp_BuyANewStands() { arrayOfPopUp_BuyANewStands.removeAll(*this); }
+
+std::shared_ptr<PopUp_BuyANewStand> EnviroZEL::getPopUp_BuyANewStand(int index) const {
+  return arrayOfPopUp_BuyANewStands.get(index);
+}
 
 void EnviroZEL::attachPopUp_TicketPrice() {
   park_state::playDrip();
@@ -412,13 +445,22 @@ void EnviroZEL::setAllStandsFromSingleString(const std::string& text) {
 }
 
 void EnviroZEL::onBuyANewStand(int type) {
-  int slot = idChoosenStandPosition;
+  auto popUp = getPopUp_BuyANewStand(0);
+  if (removed_ || !popUp || popUp->getIdBusinessModel() != BUY_MODE_NEW) return;
+  const int slot = popUp->getIdStandPosition();
   // One stand per tap and never on a taken slot: a repeated event buys nothing.
-  if (removed_ || type < 1 || type > 4 || !isSlotMarkerActive(slot) || getStandOnSlot(slot)) return;
-  idChoosenStandPosition = 0;
-  park_state::bookStandBought(DatabaseStand::getInstance().getPrice(type));
-  updateUserMoney_txt();
-  attachStandFromPanel(type, slot);
+  // The gold is tested again here, whatever the pop-up showed.
+  const double price = DatabaseStand::getInstance().getPrice(type);
+  const bool buyable = PopUp_BuyANewStand::isStandTypeOpen(type) && isSlotMarkerActive(slot) &&
+                       !getStandOnSlot(slot) && park_state::getUserMoney() >= price;
+  if (buyable) {
+    popUp->setIdStandPosition(0);
+    idChoosenStandPosition = 0;
+    park_state::bookStandBought(price);
+    updateUserMoney_txt();
+    attachStandFromPanel(type, slot);
+  }
+  popUp->removeUsingTween();
 }
 
 void EnviroZEL::onSellStand(const std::shared_ptr<Stand>& stand, double value) {
@@ -432,16 +474,23 @@ void EnviroZEL::onSellStand(const std::shared_ptr<Stand>& stand, double value) {
 
 void EnviroZEL::onTradeInAStand(const std::shared_ptr<Stand>& stand) {
   if (removed_ || !stand || !ownsStand(stand.get())) return;
-  standToTradeIn_ = stand;  // the stand itself, not its place in the list
-  attachPopUp_BuyANewStand(BUY_MODE_TRADE_IN);
+  // The pop-up holds the stand itself, not its place in the list.
+  if (auto p = attachPopUp_BuyANewStand(BUY_MODE_TRADE_IN)) p->setStandToTradeIn(stand);
 }
 
 void EnviroZEL::onTradeInAStandConfirmed(int type) {
-  auto old = standToTradeIn_.lock();
-  standToTradeIn_.reset();
-  if (removed_ || !old || !ownsStand(old.get()) || type < 1 || type > 4) return;
+  auto popUp = getPopUp_BuyANewStand(0);
+  if (removed_ || !popUp || popUp->getIdBusinessModel() != BUY_MODE_TRADE_IN) return;
+  auto old = popUp->getStandToTradeIn();
+  popUp->setStandToTradeIn(nullptr);  // one trade-in per pop-up
+  popUp->removeUsingTween();
+  if (!old || !ownsStand(old.get()) || !PopUp_BuyANewStand::isStandTypeOpen(type)) return;
   removeAllPopUp_StandManagements();
-  int slot = old->getIdStandPositionInItsEnviro();
+  // A sale under way is finished and booked now: the visitor pays for the fish
+  // the old stand already took from its stock, and walks on.
+  if (old->isOnTradingProcess())
+    onCompleteATradingProcess(*old, old->getPriceOfTheJustBoughtGood(), old->getIdGoodsInDatabaseOfTheJustBoughtGoods());
+  const int slot = old->getIdStandPositionInItsEnviro();
   old->remove();
   attachStandFromPanel(type, slot);
 }
@@ -728,6 +777,7 @@ void EnviroZEL::remove() {
   removeAllPopUp_Reports();
   removeAllPopUp_StandManagements();
   removeAllPopUp_TicketPrices();
+  removeAllPopUp_BuyANewStands();
   removeAllStands();
   removeAllCustomers();
   dispatchEvent(rt::Event(EVENT_REMOVE));

@@ -19,6 +19,7 @@
 
 #include "game/core/GameNotices.hpp"
 #include "game/core/PopUpList.hpp"
+#include "game/market/PopUp_BuyANewStand.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -28,6 +29,7 @@ class NPCZEL;
 class FlyingCoin;
 class PopUp_TicketPrice;
 class PopUp_Report;
+class VidaDurivAquarium;
 
 class EnviroZEL : public rt::MovieClip {
  public:
@@ -39,7 +41,7 @@ class EnviroZEL : public rt::MovieClip {
   static constexpr double TIME_REARRANGE_PERIOD = 0.1;
   static constexpr int DEPTH_REARRANGE_PRECISION = 480;
   static constexpr int ID_ENVIRO = 1;
-  static constexpr const char* EVENT_TRADE_IN_A_STAND_CONFIRMED = "EVENT_TRADE_IN_A_STAND_CONFIRMED";
+  static constexpr const char* EVENT_TRADE_IN_A_STAND_CONFIRMED = PopUp_BuyANewStand::EVENT_TRADE_IN_A_STAND_CONFIRMED;
 
   // Slot table: face-to, seller quadrant and seller-upper of each slot 1..5.
   struct SlotOrientation {
@@ -80,9 +82,14 @@ class EnviroZEL : public rt::MovieClip {
   virtual void setAllStandsFromSingleString(const std::string& text);
 
   // Buying, selling and trading in (the buy-a-stand pop-up and the stand
-  // pop-up's body tab send the events that lead here).
+  // pop-up's body tab send the events that lead here). A buy goes to the slot
+  // the open buy pop-up carries, a trade-in to the stand the open trade-in
+  // pop-up holds; each is refused for a locked type, a taken or unknown slot, a
+  // stand no longer in the park, and a buy also when the money falls short.
   void onBuyANewStand(int idTypeStand);
   void onSellStand(const std::shared_ptr<Stand>& stand, double value);
+  // Opens the buy-a-stand pop-up in trade-in mode for the stand (the stand
+  // pop-up's trade-in button leads here).
   void onTradeInAStand(const std::shared_ptr<Stand>& stand);
   void onTradeInAStandConfirmed(int idTypeStand);
   int getIdChoosenStandPosition() const { return idChoosenStandPosition; }
@@ -90,6 +97,9 @@ class EnviroZEL : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> getSlotMarker(int idPosition) const;
 
   virtual void removeAllAquariumFishs();
+  std::shared_ptr<VidaDurivAquarium> getAquarium(int n) const;
+  std::shared_ptr<PopUp_BuyANewStand> getPopUp_BuyANewStand(int index = 0) const;
+  int getNumberOfPopUp_BuyANewStand() const { return arrayOfPopUp_BuyANewStands.count(); }
   // Park pop-ups: one PopUpList per kind behind the owner operations.
   std::shared_ptr<PopUp_TicketPrice> getPopUp_TicketPrice(int index = 0) const;
   int getNumberOfPopUp_TicketPrice() const { return arrayOfPopUp_TicketPrices.count(); }
@@ -121,8 +131,9 @@ class EnviroZEL : public rt::MovieClip {
   virtual void remove();
 
  protected:
-  // Where the park pop-ups attach; they come with their own classes.
-  virtual void attachPopUp_BuyANewStand(int idBusinessModel);
+  // Where the park pop-ups attach. A buy-a-stand pop-up replaces an open one.
+  virtual std::shared_ptr<PopUp_BuyANewStand> attachPopUp_BuyANewStand(int idBusinessModel);
+  void removeAllPopUp_BuyANewStands();
   virtual void attachPopUp_TicketPrice();
   virtual void attachPopUp_Report();
   virtual void attachPopUp_StandManagement(const std::shared_ptr<Stand>& stand);
@@ -156,7 +167,6 @@ class EnviroZEL : public rt::MovieClip {
   bool hidden_ = false;
   bool removed_ = false;
   int idChoosenStandPosition = 0;
-  std::weak_ptr<Stand> standToTradeIn_;
   std::shared_ptr<rt::Sprite> gardenContainer, customerContainer, upperContainer;
   std::array<std::shared_ptr<rt::MovieClip>, 6> attacherStan_mc{};
   std::shared_ptr<rt::TextField> userMoney_txt, ticketPrice_txt;
@@ -167,6 +177,8 @@ class EnviroZEL : public rt::MovieClip {
   std::vector<std::shared_ptr<FlyingCoin>> arrayOfFlyingCoins;
   PopUpList<PopUp_TicketPrice> arrayOfPopUp_TicketPrices;
   PopUpList<PopUp_Report> arrayOfPopUp_Reports;
+  PopUpList<PopUp_BuyANewStand> arrayOfPopUp_BuyANewStands;
+  std::shared_ptr<VidaDurivAquarium> vidaDurivAquarium1_mc, vidaDurivAquarium2_mc;
   rt::TweenId spawn_ = 0, depthSort_ = 0;
   GameNotices::Subscription tipClosed_;
 };

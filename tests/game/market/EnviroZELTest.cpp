@@ -221,17 +221,17 @@ TEST(EnviroZELTest, WatchdogReleasesAVisitorWhoseStandWentAwayDuringTheSale) {
   s.tick(1);
   park.removeAllCustomers();
   auto stand = stockedStand(park, 1, 3);
+  const std::string saved = park.getAllStandsOnSingleString();
   s.seconds(1);
   auto v = visitorAt(park, 15);
   ASSERT_TRUE(stand->isOnTradingProcess());
   const double money = s.state().getUserMoney();
-  park.onTradeInAStand(stand);
-  park.onTradeInAStandConfirmed(2);
+  park.setAllStandsFromSingleString(saved);  // a load replaces the stand during the sale
   s.seconds(4.9);
   EXPECT_EQ(v->getIdNodeNow(), 15);
   s.seconds(0.2);
   EXPECT_EQ(v->getIdNodeNow(), 16);
-  EXPECT_EQ(s.state().getUserMoney(), money);  // the old stand's sale books nothing
+  EXPECT_EQ(s.state().getUserMoney(), money);  // the replaced stand's sale books nothing
   EXPECT_EQ(s.state().getTotalFishSold(), 0);
 }
 
@@ -255,6 +255,7 @@ TEST(EnviroZELTest, DepthOrderByFootLine) {
 
 TEST(EnviroZELTest, BuyOncePerTapOnAFreeSlotOnly) {
   ParkStage s;
+  ParkStage::catchEverything();  // no type is locked
   auto& park = s.openPark(10);
   EXPECT_EQ(park.getNumberOfStand(), 0);
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(park.isSlotMarkerActive(slot));
@@ -293,6 +294,7 @@ TEST(EnviroZELTest, SellCreditsTheValueAndFreesTheSlot) {
 
 TEST(EnviroZELTest, TradeInKeepsTheSlotAndHoldsTheStandItself) {
   ParkStage s;
+  ParkStage::catchEverything();  // no type is locked
   auto& park = s.openPark(10);
   park.attachStandFromPanel(1, 1);
   auto traded = stockedStand(park, 2, 4);
