@@ -202,9 +202,38 @@ bool RuvezuZivevadManager::stepRunning() {
   ++counterAttachBarrier;
   if (counterAttachBarrier % delay == 0) attachNewBarrier();
   drawLine();
-  if (!arrayOfBarriers.empty() && !stepBarriers()) return false;
+  if (!arrayOfBarriers.empty()) {
+    if (!stepBarriers()) return false;
+  } else if (waitingForLastFish_) {
+    // The last barriers are gone but their fish is still on its way.
+    hookTouchedFish();
+    if (!endWhenNoFishIsComing()) return false;
+  }
   if (counterAttachBarrier % 15 == 0) updateMeter();
   return true;
+}
+
+bool RuvezuZivevadManager::isCatchableFishComing() const {
+  auto bait = getBait();
+  if (!bait || !bait->isAvailable()) return false;
+  const double baitLeft = bait->getHitBox().x;
+  return std::any_of(arrayOfFlappyFishes.begin(), arrayOfFlappyFishes.end(),
+                     [&](const auto& fish) { return fish->getHitBox().right() > baitLeft; });
+}
+
+bool RuvezuZivevadManager::endWhenNoFishIsComing() {
+  if (isCatchableFishComing()) return true;
+  waitingForLastFish_ = false;
+  finishFishing();
+  return false;
+}
+
+void RuvezuZivevadManager::hookTouchedFish() {
+  auto bait = getBait();
+  for (const auto& fish : std::vector(arrayOfFlappyFishes)) {
+    if (fish->x() < TEST_ZONE_X && bait->isAvailable() && bait->getHitBox().intersects(fish->getHitBox()))
+      hookFish(fish);
+  }
 }
 
 bool RuvezuZivevadManager::stepBarriers() {
@@ -227,17 +256,19 @@ bool RuvezuZivevadManager::stepBarriers() {
       barrier->setIsPassed(true);
       ++numberOfPassedBarrier;
       if (numberOfPassedBarrier == 2 * numberOfBarriers) {
-        finishFishing();
-        return false;
+        // A fish that follows the last pair must still be catchable: the trip
+        // waits until it is hooked or has swum past the bait.
+        if (!isCatchableFishComing()) {
+          finishFishing();
+          return false;
+        }
+        waitingForLastFish_ = true;
       }
     }
   }
   if (auto oldest = getBarrier(); oldest && oldest->x() <= OFF_LEFT) oldest->remove();
 
-  for (const auto& fish : std::vector(arrayOfFlappyFishes)) {
-    if (fish->x() < TEST_ZONE_X && bait->isAvailable() && bait->getHitBox().intersects(fish->getHitBox()))
-      hookFish(fish);
-  }
+  hookTouchedFish();
 
   if (auto oldest = getBarrier()) {
     double x = oldest->x();
@@ -246,7 +277,7 @@ bool RuvezuZivevadManager::stepBarriers() {
       previousX = x;
     }
   }
-  return true;
+  return !waitingForLastFish_ || endWhenNoFishIsComing();
 }
 
 void RuvezuZivevadManager::hookFish(const std::shared_ptr<FlappyFish>& fish) {

@@ -116,6 +116,11 @@ class RuvezuZivevadManager : public rt::MovieClip {
   bool stepRunning();
   bool stepBarriers();
   void hookFish(const std::shared_ptr<FlappyFish>& fish);
+  void hookTouchedFish();
+  // True while the bait is free and a swimming fish has not yet passed it.
+  bool isCatchableFishComing() const;
+  // Succeeds once nothing is left to catch; false when the trip has ended.
+  bool endWhenNoFishIsComing();
   void addFlappyFish();
   void drawNextPairGeometry();
   void updateMeter();
@@ -141,6 +146,7 @@ class RuvezuZivevadManager : public rt::MovieClip {
   bool setUpDone_ = false;
   bool stepping_ = false;
   bool waitingForLineBreakMessage_ = false;
+  bool waitingForLastFish_ = false;
   bool removed_ = false;
   bool reported_ = false;
 };
