@@ -98,6 +98,63 @@ void midTrip(rt::HeadlessHost& host, int env, unsigned seed, int frames) {
   }
 }
 
+// Each water at its busiest: a strong throw played by the scripted player, shown
+// at the frame with the most barriers and fish on screen (found by a first run).
+int piecesInView(const RuvezuZivevadManager& game) {
+  int n = 0;
+  for (int i = 0; i < game.getNumberOfBarrier(); ++i) n += game.getBarrier(i)->x() > -20 && game.getBarrier(i)->x() < 820;
+  for (int i = 0; i < game.getNumberOfFlappyFish(); ++i)
+    n += game.getFlappyFish(i)->x() > -40 && game.getFlappyFish(i)->x() < 840;
+  return n;
+}
+
+std::shared_ptr<RuvezuZivevadManager> startTrip(rt::HeadlessHost& host, int env, unsigned seed) {
+  MathFunctions::seed(seed);
+  GlobalVariableManager::getInstance().resetAllData();
+  GlobalVariableManager::getInstance().setIdRodUsed(4);
+  auto game = std::make_shared<RuvezuZivevadManager>(env, 1);
+  host.stage().addChild(game);
+  while (game->getBait() && game->getBait()->y() <= 0) host.tick();
+  host.click(400, 240);
+  return game;
+}
+
+void densestMoment(rt::HeadlessHost& host, int env, unsigned seed) {
+  auto game = startTrip(host, env, seed);
+  int best = 0, bestFrame = 0;
+  for (int f = 0; f < 3000 && !game->hasReported() && game->getBait(); ++f) {
+    if (minigame_player::wantsTap(*game, false)) host.click(400, 240);
+    host.tick();
+    if (int n = piecesInView(*game); n > best) best = n, bestFrame = f;
+  }
+  game->remove();
+  host.stage().removeChild(game.get());
+  host.tick(70);  // the first run's messages and sounds are over
+  game = startTrip(host, env, seed);
+  for (int f = 0; f <= bestFrame; ++f) {
+    if (minigame_player::wantsTap(*game, false)) host.click(400, 240);
+    host.tick();
+  }
+}
+
+SNAPSHOT("minigame_densest_lake", [](rt::HeadlessHost& host) { densestMoment(host, 1, 5); });
+SNAPSHOT("minigame_densest_river", [](rt::HeadlessHost& host) { densestMoment(host, 2, 5); });
+SNAPSHOT("minigame_densest_beach", [](rt::HeadlessHost& host) { densestMoment(host, 3, 5); });
+SNAPSHOT("minigame_densest_ocean", [](rt::HeadlessHost& host) { densestMoment(host, 4, 5); });
+
+// The moment a fish bites: "FISH ON!" has bounced in, the play goes on beside it.
+SNAPSHOT("minigame_fish_on", [](rt::HeadlessHost& host) {
+  auto game = startTrip(host, 3, 7);
+  for (int f = 0; f < 3000 && !game->hasReported() && game->getBait() && game->getBait()->isAvailable(); ++f) {
+    if (minigame_player::wantsTap(*game)) host.click(400, 240);
+    host.tick();
+  }
+  for (int f = 0; f < 10 && !game->hasReported(); ++f) {
+    if (minigame_player::wantsTap(*game)) host.click(400, 240);
+    host.tick();
+  }
+});
+
 SNAPSHOT("minigame_lake", [](rt::HeadlessHost& host) { midTrip(host, 1, 3, 330); });
 SNAPSHOT("minigame_river", [](rt::HeadlessHost& host) { midTrip(host, 2, 3, 300); });
 SNAPSHOT("minigame_beach", [](rt::HeadlessHost& host) { midTrip(host, 3, 3, 280); });

@@ -1,6 +1,9 @@
-// The minigame's two messages, a banner each, centred on the stage's upper half
-// so that the bounce-in scales about their middle.
+// The minigame's two messages, a banner each. The message bounces in from three
+// times its size about its middle, so the banner is small and stands to the
+// right, where even at its largest it leaves the bait's band free: a player who
+// has just hooked a fish still sees every barrier coming at the bait.
 #include "assets/common/Palette.hpp"
+#include "assets/ruvezuzivevad/MinigameArtSizes.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/TextField.hpp"
 
@@ -18,24 +21,28 @@ constexpr MessageLook kMessages[2] = {
 std::shared_ptr<rt::DisplayObject> makeBanner(const MessageLook& m) {
   auto banner = std::make_shared<rt::Sprite>();
   auto& g = banner->graphics();
+  using art::minigame::MESSAGE_HALF_WIDTH;
+  using art::minigame::MESSAGE_HALF_HEIGHT;
+  const double w = 2 * MESSAGE_HALF_WIDTH, h = 2 * MESSAGE_HALF_HEIGHT;
   g.beginFill(art::palette::SHADOW, 0.25);
-  g.drawRoundRect(-176, -40, 360, 92, 30);
-  g.lineStyle(5, m.edge);
-  g.beginLinearGradient({{0, 0xFFFFFF, 0.35}, {0.4, m.fill}, {1, m.fill}}, 0, -46, 0, 46);
-  g.drawRoundRect(-180, -46, 360, 92, 30);
+  g.drawRoundRect(-MESSAGE_HALF_WIDTH + 3, -MESSAGE_HALF_HEIGHT + 4, w - 4, h - 4, 18);
+  g.lineStyle(4, m.edge);
+  g.beginLinearGradient({{0, 0xFFFFFF, 0.35}, {0.4, m.fill}, {1, m.fill}}, 0, -MESSAGE_HALF_HEIGHT, 0,
+                        MESSAGE_HALF_HEIGHT);
+  g.drawRoundRect(-MESSAGE_HALF_WIDTH + 2, -MESSAGE_HALF_HEIGHT + 2, w - 4, h - 4, 18);
   g.endFill();
   g.noLine();
   rt::TextFormat f;
-  f.size = 46;
+  f.size = 28;
   f.bold = true;
   f.align = rt::TextAlign::Center;
   f.color = m.edge;
-  auto shadow = std::make_shared<rt::TextField>(m.text, f, 360, 60);
-  shadow->setPosition(-178, -28);
+  auto shadow = std::make_shared<rt::TextField>(m.text, f, w, 38);
+  shadow->setPosition(-MESSAGE_HALF_WIDTH + 1.5, -17);
   banner->addChild(shadow);
   f.color = m.textColor;
-  auto text = std::make_shared<rt::TextField>(m.text, f, 360, 60);
-  text->setPosition(-180, -31);
+  auto text = std::make_shared<rt::TextField>(m.text, f, w, 38);
+  text->setPosition(-MESSAGE_HALF_WIDTH, -19);
   banner->addChild(text);
   banner->setMouseChildren(false);
   return banner;
@@ -47,7 +54,7 @@ void paintMessage(rt::MovieClip& mc) {
     for (int i = 0; i < 2; ++i) clip->place(i + 1, i + 1, "", [i] { return makeBanner(kMessages[i]); });
     clip->stop();
     return clip;
-  }, rt::Placement{400, 170});
+  }, rt::Placement{art::minigame::MESSAGE_X, art::minigame::MESSAGE_Y});
 }
 
 RT_REGISTER_ART("ruvezuzivevad.FishOnScene", paintMessage);

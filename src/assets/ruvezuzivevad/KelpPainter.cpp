@@ -24,7 +24,7 @@ constexpr WaterLook kWaters[4] = {
     {0x6DB894, 0x1F5A48, 0x6E5A3A, 0x4E3E26, 0x4F9A3C, 0x2F6A26, 0x8CCB6A, 0xF2E27A, Plant::Reed},   // lake
     {0x79C3D2, 0x24606F, 0x8C8576, 0x5E584C, 0x5FA56A, 0x3A7448, 0x9AD49C, 0xB8C2C8, Plant::Grass},  // river
     {0x69DCE6, 0x1A8AA6, 0xF2D79B, 0xD9B573, 0xF27A6B, 0xC4544A, 0xFFB2A6, 0xB94FC0, Plant::Coral},  // beach
-    {0x2F74B8, 0x08193D, 0x3E4A58, 0x262E38, 0x6E8A2E, 0x46601C, 0xA4BC54, 0xCFEFFF, Plant::Kelp},   // ocean
+    {0x3C88C8, 0x154478, 0x4E6070, 0x36485A, 0x7E9A3E, 0x56702C, 0xA4BC54, 0xCFEFFF, Plant::Kelp},   // ocean
 };
 
 // A fixed scatter, so a layer looks the same on every trip.
@@ -96,7 +96,7 @@ void plant(rt::Graphics& g, const WaterLook& w, double x, double base, double he
       for (int i = 0; i < 5; ++i)
         blade(g, x + i * 7 * scale, base, height * (0.7 + 0.3 * r.next()), (r.next() - 0.5) * 30 * scale,
               6 * scale, i % 2 ? main : w.plantLight);
-      g.beginFill(0x7A4A22);
+      g.beginFill(mixColour(0x7A4A22, w.plantLight, 0.5));  // cattail head, soft like its plant
       g.drawEllipse(x + 10 * scale, base - height * 0.9, 6 * scale, 20 * scale);
       g.endFill();
       break;
@@ -142,17 +142,25 @@ void seaFloor(rt::Graphics& g, const WaterLook& w, double top, std::uint32_t c, 
   g.endFill();
 }
 
-// The middle layer is further off: its colours sink into the water's own.
-WaterLook hazy(const WaterLook& w) {
+// The plants stand behind the barriers and must never be taken for one: both
+// scrolling layers are washed towards the water's light colour, the middle one
+// (further off) more, so the dark, outlined barriers are the only dark shapes.
+WaterLook washed(const WaterLook& w, double amount) {
   WaterLook h = w;
-  for (std::uint32_t* c : {&h.plant, &h.plantShade, &h.plantLight, &h.accent, &h.floor, &h.floorShade})
-    *c = mixColour(*c, w.deep, 0.4);
+  for (std::uint32_t* c : {&h.plant, &h.plantShade, &h.plantLight, &h.accent})
+    *c = mixColour(*c, mixColour(w.top, 0xFFFFFF, 0.2), amount);
+  return h;
+}
+
+WaterLook hazy(const WaterLook& w) {
+  WaterLook h = washed(w, 0.62);
+  for (std::uint32_t* c : {&h.floor, &h.floorShade}) *c = mixColour(*c, w.deep, 0.4);
   return h;
 }
 
 void scrollingLayer(rt::Graphics& g, const WaterLook& near, bool front, int env) {
   Scatter r{static_cast<unsigned>(env * 7919 + (front ? 31 : 17))};
-  const WaterLook w = front ? near : hazy(near);
+  const WaterLook w = front ? washed(near, 0.42) : hazy(near);
   const double period = minigame::BACKGROUND_PERIOD, width = minigame::BACKGROUND_WIDTH;
   double floorTop = front ? H - 34 : H - 70;
   if (!front) {
@@ -165,7 +173,7 @@ void scrollingLayer(rt::Graphics& g, const WaterLook& near, bool front, int env)
   const int count = w.plantKind == Plant::Kelp ? (front ? 7 : 10) : (front ? 14 : 18);
   for (int i = 0; i < count; ++i) {
     double x = (i + r.next() * 0.8) * period / count;
-    double height = front ? 70 + r.next() * 90 : 140 + r.next() * 160;
+    double height = front ? 60 + r.next() * 60 : 120 + r.next() * 120;
     double scale = front ? 1.2 : 0.9;
     Scatter copy = r;
     for (double k : {0.0, period}) {
@@ -201,10 +209,11 @@ void rearLayer(rt::Graphics& g, const WaterLook& w, int env) {
       g.curveTo(620, H - 40, 800, H - 120);
       g.lineTo(800, H);
       g.endFill();
-      g.beginFill(w.plantShade, 0.85);
+      // Lily pads seen from below; their stems faint, so none reads as a hanging barrier.
+      g.beginFill(mixColour(w.plantShade, w.top, 0.55), 0.8);
       for (int i = 0; i < 6; ++i) g.drawEllipse(40 + i * 140, -6, 90, 18);
       g.endFill();
-      g.lineStyle(2, w.plantShade, 0.5);
+      g.lineStyle(1.5, mixColour(w.plantShade, w.top, 0.5), 0.22);
       for (int i = 0; i < 6; ++i) {
         g.moveTo(85 + i * 140, 8);
         g.curveTo(70 + i * 140, 200, 95 + i * 140, H - 100);

@@ -28,6 +28,17 @@ constexpr double HOOKED_FISH_SCALE = 0.8;
 inline rt::Rect hookedFishBox(int fishId, int sizeId) { return fishBox(fishId, sizeId, HOOKED_FISH_SCALE); }
 inline rt::Rect swimmingFishBox(int fishId, int sizeId) { return fishBox(fishId, sizeId, 1.0); }
 
+// The band the bait moves in, with the barriers and fish that can meet it there:
+// a barrier is tested while within 20 px of the bait's x 80, and its drawing is
+// 40 px wide. Nothing drawn on top of the play (meter, icons, messages) may
+// cover it.
+constexpr double BAIT_BAND_LEFT = 30, BAIT_BAND_RIGHT = 130;
+// The heads-up strip along the top: above the highest tunnel edge (y 40).
+constexpr double HUD_BOTTOM = 38;
+// The messages: a banner centred here that bounces in from three times its size.
+constexpr double MESSAGE_X = 480, MESSAGE_Y = 84, MESSAGE_HALF_WIDTH = 110, MESSAGE_HALF_HEIGHT = 27;
+constexpr double MESSAGE_START_SCALE = 3;
+
 // Scrolling backgrounds repeat every 1600 px and are put back by that much.
 constexpr double BACKGROUND_PERIOD = 1600;
 constexpr double BACKGROUND_WIDTH = 2400;

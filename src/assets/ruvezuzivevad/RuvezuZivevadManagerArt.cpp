@@ -16,8 +16,14 @@ namespace {
 
 namespace pal = art::palette;
 
+// The heads-up pieces keep to a strip along the top edge, above the highest
+// tunnel (y 40) and the highest fish, and clear of the band the bait moves in
+// (MinigameArtSizes): nothing of theirs ever hides what the player steers past.
 // The meter: a bar whose origin is its right end, shrinking towards it.
-constexpr double METER_RIGHT = 236, METER_Y = 24, METER_WIDTH = 180;
+constexpr double BACK_X = 150, BACK_Y = 5, BACK_W = 236, BACK_H = 28;
+constexpr double METER_RIGHT = BACK_X + 212, METER_Y = BACK_Y + BACK_H / 2, METER_WIDTH = 160;
+// The icons are drawn on 40-px slots and shown at three quarters of that.
+constexpr double ICON_Y = 20, ICON_SCALE = 0.75;
 
 // A background part holding one kelp layer. The still part's water is the rear
 // layer's own drawing (it knows the trip's water), so it draws none beneath.
@@ -29,32 +35,30 @@ std::shared_ptr<rt::DisplayObject> layerHolder(const char* layerClass) {
 }
 
 void paintMeterBack(rt::Graphics& g) {
-  g.beginFill(pal::SHADOW, 0.25);
-  g.drawRoundRect(14, 10, 240, 34, 16);
   g.lineStyle(2, pal::PANEL_EDGE);
-  g.beginFill(pal::PANEL, 0.92);
-  g.drawRoundRect(12, 8, 240, 32, 16);
+  g.beginFill(pal::PANEL, 0.85);
+  g.drawRoundRect(BACK_X + 1, BACK_Y + 1, BACK_W - 2, BACK_H - 2, 13);
   g.endFill();
   g.noLine();
   g.beginFill(0x2A5A7A, 0.35);
-  g.drawRoundRect(METER_RIGHT - METER_WIDTH - 2, METER_Y - 8, METER_WIDTH + 4, 16, 8);
+  g.drawRoundRect(METER_RIGHT - METER_WIDTH - 2, METER_Y - 7, METER_WIDTH + 4, 14, 7);
   g.endFill();
   // The goal flag at the bar's right end.
   g.lineStyle(2, pal::WOOD_DARK);
-  g.moveTo(METER_RIGHT + 6, METER_Y + 10);
-  g.lineTo(METER_RIGHT + 6, METER_Y - 12);
+  g.moveTo(METER_RIGHT + 6, METER_Y + 9);
+  g.lineTo(METER_RIGHT + 6, METER_Y - 10);
   g.noLine();
   g.beginFill(pal::BUTTON_RED);
-  g.drawPolygon({METER_RIGHT + 7, METER_Y - 12, METER_RIGHT + 16, METER_Y - 8, METER_RIGHT + 7, METER_Y - 4});
+  g.drawPolygon({METER_RIGHT + 7, METER_Y - 10, METER_RIGHT + 16, METER_Y - 6, METER_RIGHT + 7, METER_Y - 2});
   g.endFill();
 }
 
 void paintMeterBar(rt::Graphics& g) {
-  g.beginLinearGradient({{0, 0x9BE15D}, {1, pal::BUTTON_GREEN}}, 0, -6, 0, 6);
-  g.drawRoundRect(-METER_WIDTH, -6, METER_WIDTH, 12, 6);
+  g.beginLinearGradient({{0, 0x9BE15D}, {1, pal::BUTTON_GREEN}}, 0, -5, 0, 5);
+  g.drawRoundRect(-METER_WIDTH, -5, METER_WIDTH, 10, 5);
   g.endFill();
   g.beginFill(0xFFFFFF, 0.35);
-  g.drawRoundRect(-METER_WIDTH + 3, -5, METER_WIDTH - 6, 4, 2);
+  g.drawRoundRect(-METER_WIDTH + 3, -4, METER_WIDTH - 6, 3, 1.5);
   g.endFill();
 }
 
@@ -62,20 +66,20 @@ void paintMeterFollower(rt::Graphics& g) {
   // A little bobber riding the bar's end.
   g.lineStyle(1.5, 0x5A1A10);
   g.beginFill(0xFFFFFF);
-  g.drawCircle(0, 0, 9);
+  g.drawCircle(0, 0, 8);
   g.endFill();
   g.beginFill(pal::BUTTON_RED);
-  g.moveTo(-9, 0);
-  g.curveTo(-9, -9, 0, -9);
-  g.curveTo(9, -9, 9, 0);
-  g.lineTo(-9, 0);
+  g.moveTo(-8, 0);
+  g.curveTo(-8, -8, 0, -8);
+  g.curveTo(8, -8, 8, 0);
+  g.lineTo(-8, 0);
   g.endFill();
   g.noLine();
 }
 
 void iconSlot(rt::Graphics& g) {
   g.lineStyle(2, pal::PANEL_EDGE);
-  g.beginFill(pal::PANEL, 0.92);
+  g.beginFill(pal::PANEL, 0.85);
   g.drawRoundRect(-20, -20, 40, 40, 10);
   g.endFill();
   g.noLine();
@@ -155,7 +159,7 @@ void paintManager(rt::MovieClip& mc) {
     f.bold = true;
     f.color = pal::TEXT_DARK;
     auto label = std::make_shared<rt::TextField>("DIST", f, 40, 16);
-    label->setPosition(20, 16);
+    label->setPosition(BACK_X + 10, BACK_Y + 6);
     back->addChild(label);
     return back;
   });
@@ -169,14 +173,14 @@ void paintManager(rt::MovieClip& mc) {
     paintMeterFollower(marker->graphics());
     return marker;
   }, rt::Placement{METER_RIGHT - METER_WIDTH, METER_Y});
-  mc.place(1, 1, "radar_mc", [] { return iconClip(4, paintRadar, 0); }, rt::Placement{676, 30});
+  mc.place(1, 1, "radar_mc", [] { return iconClip(4, paintRadar, 0); }, rt::Placement{706, ICON_Y, ICON_SCALE, ICON_SCALE});
   mc.place(1, 1, "bait_mc", [] {
     return iconClip(5, [](rt::Graphics& g, int bait) {
       iconSlot(g);
       art::paintBait(g, bait, 0, 0, 0.9);
     }, 1);
-  }, rt::Placement{722, 30});
-  mc.place(1, 1, "rod_mc", [] { return iconClip(4, paintRod, 1); }, rt::Placement{768, 30});
+  }, rt::Placement{742, ICON_Y, ICON_SCALE, ICON_SCALE});
+  mc.place(1, 1, "rod_mc", [] { return iconClip(4, paintRod, 1); }, rt::Placement{778, ICON_Y, ICON_SCALE, ICON_SCALE});
   mc.stop();
 }
 

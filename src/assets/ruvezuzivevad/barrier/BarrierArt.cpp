@@ -1,69 +1,79 @@
 // The 32 barrier holders, Barrier<N> with N = (water - 1) * 10 + n: lower ones
-// (n 1..4) rise from the bottom, upper ones (n 6..9) hang from the top. Each
-// water has its own look: the lake's reeds and logs, the river's rocks, the
-// beach's coral and the ocean's wrecks and ice. Every drawing is a row of the
-// table below painted by one of a few shape makers, and fills a box 60 px wide
-// centred on the origin, 440 px (upper) or 300 px (lower) down from it.
+// (n 1..4) rise from the bottom, upper ones (n 6..9) hang from the top.
 //
-// The makers draw in "tip" coordinates: t = 0 at the tunnel's edge, growing away
-// from the tunnel to the barrier's root, so the same maker serves both kinds.
+// A barrier must read as an obstacle at a glance, so every drawing is a solid,
+// dark, outlined column exactly as wide as the hit test's 40-px column (x -20 to
+// 20), with a flat end at the tunnel: what the eye sees is what the bait hits.
+// The waters differ by material: the lake's logs and piles, the river's stone,
+// the beach's pier posts and coral rock, the ocean's rusted iron and wreck wood.
+// The background plants are kept light and soft behind them (KelpPainter).
+//
+// The painters draw in "tip" coordinates: t = 0 at the tunnel's edge, growing
+// away from the tunnel to the barrier's root, so one painter serves both kinds.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "assets/common/ColourMix.hpp"
 #include "assets/ruvezuzivevad/FitDrawing.hpp"
 #include "assets/ruvezuzivevad/MinigameArtSizes.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 
 namespace {
 
-enum class Shape { Reeds, Log, Stump, Boulders, Pillar, Bricks, Roots, Coral, Brain, Fan, Post, Mast, Hull, Ice,
-                   Anchor };
+using art::mixColour;
+
+enum class Material { Log, Pile, Stones, Slate, Bricks, Post, Coral, Iron, Hull, Mast };
+enum class Trim { None, Moss, Rope, Barnacles, Weed, Rust, Band };
 
 struct BarrierRow {
   int number;
-  Shape shape;
-  std::uint32_t main, shade, light, accent;
+  Material material;
+  Trim trim;
+  std::uint32_t body, light;  // the body's two values; the outline and shade derive from them
+  std::uint32_t trimColour;
 };
 
-// Colours by water: lake greens and browns, river greys, beach corals, ocean wood and ice.
+// Dark, saturated bodies: each water's barriers sit well below its plants' values.
 const std::vector<BarrierRow> kBarriers = {
-    {1, Shape::Reeds, 0x5E9A3A, 0x3D6B25, 0x9CCB6A, 0x7A4A22},
-    {2, Shape::Log, 0x8A5A30, 0x5E3A1C, 0xB58556, 0x6B8F3A},
-    {3, Shape::Stump, 0x7A5030, 0x4E321A, 0xA77A4E, 0x5F8F36},
-    {4, Shape::Roots, 0x6E8C3E, 0x44602A, 0xA6C46E, 0xE9F0D0},
-    {6, Shape::Log, 0x7E5430, 0x54361C, 0xAD7D4E, 0x6B8F3A},
-    {7, Shape::Roots, 0x8A6238, 0x5A3E22, 0xB48A5C, 0x6B8F3A},
-    {8, Shape::Reeds, 0x4F8A34, 0x34602A, 0x8CBF5E, 0x6B4420},
-    {9, Shape::Stump, 0x6E4A2A, 0x47301A, 0x9C7048, 0x58863A},
-    {11, Shape::Boulders, 0x8E9AA3, 0x5E6A74, 0xC2CCD3, 0x5C8A4A},
-    {12, Shape::Pillar, 0x7F8B95, 0x55606A, 0xB4BEC6, 0x5C8A4A},
-    {13, Shape::Bricks, 0x9A8C7A, 0x6A5E50, 0xC9BCA8, 0x5C8A4A},
-    {14, Shape::Boulders, 0x77838C, 0x4E5860, 0xA9B4BC, 0x6E9A50},
-    {16, Shape::Pillar, 0x86929B, 0x5A656E, 0xBAC4CB, 0x5C8A4A},
-    {17, Shape::Boulders, 0x8A969F, 0x5C6770, 0xBEC8CF, 0x4F7D40},
-    {18, Shape::Bricks, 0x948674, 0x64584A, 0xC4B6A2, 0x5C8A4A},
-    {19, Shape::Roots, 0x6F7A82, 0x4A545C, 0xA3AEB6, 0x5C8A4A},
-    {21, Shape::Coral, 0xF27A6B, 0xC4544A, 0xFFB2A6, 0xFFE08A},
-    {22, Shape::Brain, 0xE9A23B, 0xB87A22, 0xFFD07A, 0xC2543F},
-    {23, Shape::Fan, 0xB94FC0, 0x7E2E86, 0xE39AE8, 0xFFD2F4},
-    {24, Shape::Coral, 0xFF9A3C, 0xC86E22, 0xFFC98C, 0xFFF2B0},
-    {26, Shape::Post, 0x9C7A52, 0x6A5034, 0xC7A57A, 0xEDE6D6},
-    {27, Shape::Coral, 0xE8617A, 0xB23E56, 0xFF9FB2, 0xFFE08A},
-    {28, Shape::Brain, 0x5FB8A6, 0x3A8676, 0x9DE0D2, 0xF2F7C8},
-    {29, Shape::Fan, 0xF0655A, 0xB8423A, 0xFFA39A, 0xFFE0B0},
-    {31, Shape::Mast, 0x6E4E32, 0x47321F, 0x9C7650, 0xD8CFB8},
-    {32, Shape::Hull, 0x5E4630, 0x3C2C1E, 0x8A6C4C, 0x4F7A6A},
-    {33, Shape::Ice, 0xCFEFFF, 0x8CC6E6, 0xF6FDFF, 0x5FA8D8},
-    {34, Shape::Mast, 0x5A4430, 0x3A2C1E, 0x86684A, 0xB8B09A},
-    {36, Shape::Ice, 0xD6F2FF, 0x94CCEA, 0xFAFEFF, 0x64ADDC},
-    {37, Shape::Anchor, 0x5E6770, 0x3B424A, 0x9AA4AD, 0x8A5A3A},
-    {38, Shape::Ice, 0xC4E9FA, 0x80BCDF, 0xF2FBFF, 0x5A9ED0},
-    {39, Shape::Hull, 0x6A4E34, 0x442F1E, 0x967452, 0x4F7A6A},
+    {1, Material::Log, Trim::Moss, 0x5A3A1E, 0x86603A, 0x4E7A22},
+    {2, Material::Stones, Trim::Moss, 0x4E5248, 0x7C8070, 0x4E7A22},
+    {3, Material::Pile, Trim::Rope, 0x5E4026, 0x8C6844, 0xC9A86A},
+    {4, Material::Log, Trim::Band, 0x4A3220, 0x7A5838, 0x3A3A3A},
+    {6, Material::Log, Trim::Moss, 0x553822, 0x80603E, 0x4E7A22},
+    {7, Material::Stones, Trim::None, 0x4A4C44, 0x767A6C, 0x4E7A22},
+    {8, Material::Pile, Trim::Band, 0x5A3C24, 0x866444, 0x343434},
+    {9, Material::Log, Trim::Rope, 0x4E3620, 0x7C5A3A, 0xC9A86A},
+    {11, Material::Slate, Trim::Moss, 0x3E4850, 0x6A7680, 0x3E6A34},
+    {12, Material::Bricks, Trim::None, 0x5A4C40, 0x8A7A68, 0x3E6A34},
+    {13, Material::Stones, Trim::Weed, 0x444C52, 0x727C84, 0x3E6A34},
+    {14, Material::Iron, Trim::Rust, 0x3A3E44, 0x666C74, 0x8A4A22},
+    {16, Material::Bricks, Trim::Moss, 0x544638, 0x847260, 0x3E6A34},
+    {17, Material::Slate, Trim::None, 0x3A444C, 0x66727C, 0x3E6A34},
+    {18, Material::Iron, Trim::Rust, 0x363A40, 0x62686E, 0x8A4A22},
+    {19, Material::Stones, Trim::Weed, 0x48504E, 0x76807C, 0x3E6A34},
+    {21, Material::Post, Trim::Barnacles, 0x5C4630, 0x8C7250, 0xE2DCC8},
+    {22, Material::Coral, Trim::None, 0x6A2E3A, 0x9A5060, 0xF0B04A},
+    {23, Material::Slate, Trim::Barnacles, 0x3E3A40, 0x6C6670, 0xE2DCC8},
+    {24, Material::Coral, Trim::Weed, 0x5A2A52, 0x8A4E80, 0x3E7A3A},
+    {26, Material::Post, Trim::Weed, 0x584230, 0x886C4E, 0x3E7A3A},
+    {27, Material::Post, Trim::Barnacles, 0x50402E, 0x806A4C, 0xE2DCC8},
+    {28, Material::Coral, Trim::None, 0x6E3428, 0xA05A44, 0xF0B04A},
+    {29, Material::Iron, Trim::Rust, 0x3C3C44, 0x686A74, 0x9A5224},
+    {31, Material::Mast, Trim::Rope, 0x3E2A1C, 0x6E5036, 0xB8A27A},
+    {32, Material::Hull, Trim::Barnacles, 0x3A2A1E, 0x664C36, 0xC8C2B0},
+    {33, Material::Iron, Trim::Rust, 0x2E3238, 0x5A6068, 0x9A5224},
+    {34, Material::Hull, Trim::Weed, 0x36281C, 0x624834, 0x4E7A3A},
+    {36, Material::Iron, Trim::Rust, 0x30343A, 0x5C626A, 0x9A5224},
+    {37, Material::Mast, Trim::Band, 0x3A281A, 0x6A4C34, 0x2A2A2A},
+    {38, Material::Hull, Trim::Barnacles, 0x3C2C20, 0x684E38, 0xC8C2B0},
+    {39, Material::Iron, Trim::Band, 0x2C3036, 0x585E66, 0x1E2024},
 };
 
-constexpr double HALF_BOX = 30;
+constexpr double HALF = art::minigame::BARRIER_COLUMN_WIDTH / 2;  // 20: the drawing's half width
+constexpr double OUTLINE = 3;
+constexpr double EDGE = HALF - OUTLINE / 2;  // the outline's centre, so its outer edge is at +-20
 
 // Tip coordinates onto the holder: upper drawings end at y 440, lower ones start at 0.
 struct Tip {
@@ -75,401 +85,277 @@ struct Tip {
   void line(double x, double t) { g.lineTo(x, Y(t)); }
   void curve(double cx, double ct, double x, double t) { g.curveTo(cx, Y(ct), x, Y(t)); }
   void circle(double x, double t, double r) { g.drawCircle(x, Y(t), r); }
-  void ellipse(double x, double t, double w, double h) {
-    g.drawEllipse(x - w / 2, Y(t) - h / 2, w, h);
-  }
+  void ellipse(double x, double t, double w, double h) { g.drawEllipse(x - w / 2, Y(t) - h / 2, w, h); }
   void rect(double x0, double t0, double x1, double t1) {
     double a = Y(t0), b = Y(t1);
     g.drawRect(x0, std::min(a, b), x1 - x0, std::abs(b - a));
   }
 };
 
-double wobble(int seed, double t) {
-  return std::sin(t * 0.045 + seed) * 3 + std::sin(t * 0.13 + seed * 2.1) * 1.5;
-}
+std::uint32_t outlineOf(const BarrierRow& r) { return mixColour(r.body, 0x000000, 0.6); }
+std::uint32_t shadeOf(const BarrierRow& r) { return mixColour(r.body, 0x000000, 0.3); }
 
-void shadedColumn(Tip& p, const BarrierRow& r, double halfWidth, double tipRound) {
-  // A body that narrows slightly at the tip, lit from the left.
-  p.g.lineStyle(2, r.shade);
-  p.g.beginLinearGradient({{0, r.light}, {0.45, r.main}, {1, r.shade}}, -halfWidth, 0, halfWidth, 0);
-  const int n = 14;
-  p.move(-halfWidth * 0.8, 0);
-  p.curve(0, -tipRound, halfWidth * 0.8, 0);
-  for (int i = 1; i <= n; ++i) {
-    double t = p.length * i / n;
-    p.line(std::min(HALF_BOX - 2, halfWidth + wobble(r.number, t) * 0.4), t);
-  }
-  for (int i = n; i >= 1; --i) {
-    double t = p.length * i / n;
-    p.line(std::max(-HALF_BOX + 2, -halfWidth + wobble(r.number + 3, t) * 0.4), t);
-  }
-  p.line(-halfWidth * 0.8, 0);
+// The solid column: lit from the left, darker to the right, outlined all round.
+// Its end at the tunnel is flat; the root end runs off the stage.
+void body(Tip& p, const BarrierRow& r) {
+  p.g.lineStyle(OUTLINE, outlineOf(r));
+  p.g.beginLinearGradient({{0, r.light}, {0.35, r.body}, {1, shadeOf(r)}}, -HALF, 0, HALF, 0);
+  p.move(-EDGE, p.length - OUTLINE / 2);
+  p.line(-EDGE, OUTLINE / 2);
+  p.line(EDGE, OUTLINE / 2);
+  p.line(EDGE, p.length - OUTLINE / 2);
+  p.line(-EDGE, p.length - OUTLINE / 2);
   p.g.endFill();
   p.g.noLine();
 }
 
-void paintReeds(Tip& p, const BarrierRow& r) {
-  for (int i = 0; i < 7; ++i) {
-    double x0 = -16 + i * 5.3, lean = (i % 2 ? 1 : -1) * (3 + i % 3);
-    double tip = 4 + (i * 37 % 5) * 6;
-    p.g.lineStyle(1, r.shade);
-    p.g.beginFill(i % 2 ? r.main : r.light);
-    p.move(x0 - 2.5, p.length);
-    p.curve(x0 + lean, p.length * 0.5, x0 + lean * 0.5, tip);
-    p.curve(x0 + lean, p.length * 0.5, x0 + 2.5, p.length);
-    p.g.endFill();
+// Lines that stay inside the outline.
+constexpr double IN = EDGE - OUTLINE / 2 - 0.5;
+
+void grooves(Tip& p, const BarrierRow& r, double from) {
+  p.g.lineStyle(1.5, shadeOf(r), 0.9);
+  for (int i = 0; i < 5; ++i) {
+    double x = -12 + i * 6 + (i % 2) * 1.5;
+    for (double t = from + (i * 37) % 50; t < p.length - 20; t += 95 + (i * 13) % 40) {
+      p.move(x, t);
+      p.line(x + (i % 2 ? 1.5 : -1.5), std::min(p.length - 4, t + 40 + (i * 11) % 30));
+    }
   }
-  // Cattail heads at the tip.
-  p.g.lineStyle(1, 0x3A2410);
-  p.g.beginFill(r.accent);
-  for (double x : {-9.0, 4.0, 13.0}) p.ellipse(x, 22 + std::abs(x), 7, 22);
+  p.g.noLine();
+}
+
+void knots(Tip& p, const BarrierRow& r) {
+  p.g.lineStyle(1.5, outlineOf(r));
+  p.g.beginFill(shadeOf(r));
+  for (int i = 0; i < 3; ++i) p.ellipse(-6 + (i % 2) * 12, 70 + i * 110, 8, 12);
   p.g.endFill();
+  p.g.noLine();
+}
+
+void endGrain(Tip& p, const BarrierRow& r) {
+  // The cut end, seen a little from the side: rings in the lighter wood.
+  p.g.lineStyle(1.5, outlineOf(r));
+  p.g.beginFill(mixColour(r.light, 0xE8C890, 0.35));
+  p.ellipse(0, 7, 2 * IN, 10);
+  p.g.endFill();
+  p.g.lineStyle(1, shadeOf(r), 0.8);
+  p.ellipse(0, 7, 20, 5);
+  p.ellipse(0, 7, 8, 2);
   p.g.noLine();
 }
 
 void paintLog(Tip& p, const BarrierRow& r) {
-  shadedColumn(p, r, 19, 10);
-  p.g.lineStyle(1.5, r.shade, 0.8);
-  for (int i = 0; i < 9; ++i) {  // bark lines
-    double x = -13 + i * 3.2, t0 = 20 + (i * 53 % 60);
-    p.move(x, t0);
-    p.line(x + 1.5, t0 + 90 + (i * 31 % 80));
+  body(p, r);
+  grooves(p, r, 18);
+  knots(p, r);
+  endGrain(p, r);
+}
+
+void paintPile(Tip& p, const BarrierRow& r) {
+  // A squared pier pile: two planks side by side with bolts.
+  body(p, r);
+  p.g.lineStyle(2, outlineOf(r));
+  p.move(0, 3);
+  p.line(0, p.length - 2);
+  p.g.noLine();
+  p.g.beginFill(0x2A2A2A);
+  for (double t = 40; t < p.length - 10; t += 80) {
+    p.circle(-9, t, 2.2);
+    p.circle(9, t + 8, 2.2);
+  }
+  p.g.endFill();
+  grooves(p, r, 30);
+}
+
+void blocks(Tip& p, const BarrierRow& r, double rowHeight, bool rounded) {
+  // Laid blocks: mortar lines across, joints offset row by row.
+  p.g.lineStyle(2, outlineOf(r), 0.9);
+  int row = 0;
+  for (double t = rowHeight; t < p.length - 4; t += rowHeight + (rounded ? (row * 7) % 11 : 0), ++row) {
+    p.move(-IN, t);
+    if (rounded) p.curve(0, t + 5, IN, t - 2);
+    else p.line(IN, t);
+    double joint = (row % 2 ? -6 : 7) + (rounded ? (row * 5) % 7 - 3 : 0);
+    p.move(joint, t);
+    p.line(joint + (rounded ? 2 : 0), std::min(p.length - 3, t + rowHeight));
   }
   p.g.noLine();
-  // End grain at the tip and moss patches.
-  p.g.lineStyle(1.5, r.shade);
-  p.g.beginFill(r.light);
-  p.ellipse(0, 4, 30, 9);
-  p.g.endFill();
-  p.g.noLine();
-  p.g.beginFill(r.accent, 0.85);
-  for (double t : {80.0, 190.0, 260.0}) p.ellipse(-8 + std::fmod(t, 17), t, 16, 26);
-  p.g.endFill();
-  // A broken branch.
-  p.g.lineStyle(2, r.shade);
-  p.g.beginFill(r.main);
-  p.g.drawPolygon({17, p.Y(120), 29, p.Y(100), 28, p.Y(108), 17, p.Y(134)});
-  p.g.endFill();
+  // Lit top edges of the blocks.
+  p.g.lineStyle(1.5, r.light, 0.6);
+  for (double t = rowHeight + 3; t < p.length - 8; t += rowHeight + (rounded ? 4 : 0)) {
+    p.move(-IN + 2, t);
+    p.line(-4, t);
+  }
   p.g.noLine();
 }
 
-void paintStump(Tip& p, const BarrierRow& r) {
-  shadedColumn(p, r, 15, 6);
-  // Roots fanning out towards the root end.
-  p.g.lineStyle(2, r.shade);
-  p.g.beginFill(r.main);
-  double t = p.length;
-  p.g.drawPolygon({-15, p.Y(t - 70), -28, p.Y(t - 10), -20, p.Y(t), 0, p.Y(t - 30), 20, p.Y(t), 28, p.Y(t - 12),
-                   15, p.Y(t - 70)});
-  p.g.endFill();
-  p.g.noLine();
-  p.g.beginFill(r.accent, 0.8);
-  for (int i = 0; i < 5; ++i) p.ellipse(-6 + (i % 3) * 6, 30 + i * 45, 12, 18);
-  // Tree rings at the cut end.
-  p.g.lineStyle(1, r.shade);
-  p.g.beginFill(r.light);
-  p.ellipse(0, 3, 26, 6);
-  p.g.endFill();
-  p.g.noLine();
-}
-
-void paintRoots(Tip& p, const BarrierRow& r) {
-  // Tangled strands, thick at the root end and thin at the tip, with a few clinging stones.
-  for (int i = 0; i < 6; ++i) {
-    double x0 = -18 + i * 7, x1 = -10 + (i * 7 % 20);
-    p.g.lineStyle(7 - i % 3 * 1.5, i % 2 ? r.main : r.shade);
-    p.move(x0, p.length);
-    p.curve(x1 + (i % 2 ? 12 : -12), p.length * 0.45, x1 * 0.6, 6 + i * 4);
-  }
-  p.g.noLine();
-  p.g.lineStyle(1, r.shade);
-  p.g.beginFill(r.light);
-  for (int i = 0; i < 4; ++i) p.ellipse(-10 + i * 7, 40 + i * 60, 12 - i, 9);
-  p.g.endFill();
-  p.g.beginFill(r.accent, 0.85);
-  for (int i = 0; i < 4; ++i) p.ellipse(8 - i * 6, 110 + i * 50, 10, 14);
-  p.g.endFill();
-  p.g.noLine();
-}
-
-void paintBoulders(Tip& p, const BarrierRow& r) {
-  // Rocks of uneven sizes stacked along the barrier.
-  double t = 0;
-  int i = 0;
-  while (t < p.length) {
-    double h = 34 + (r.number * 7 + i * 13) % 26;
-    double w = 40 + (i * 11 + r.number) % 18;
-    double x = ((i % 3) - 1) * 3.0;
-    p.g.lineStyle(2, r.shade);
-    p.g.beginRadialGradient({{0, r.light}, {0.6, r.main}, {1, r.shade}}, x - w * 0.2, p.Y(t + h * 0.35), w * 0.7);
-    p.ellipse(x, std::min(t + h / 2, p.length - h / 2 + 2), std::min(w, 2 * HALF_BOX - 4), h);
-    p.g.endFill();
-    t += h * 0.8;
-    ++i;
-  }
-  p.g.noLine();
-  p.g.beginFill(r.accent, 0.8);  // weed in the cracks
-  for (int k = 0; k < 5; ++k) p.ellipse(-14 + k * 7, 28 + k * 52, 8, 12);
-  p.g.endFill();
-}
-
-void paintPillar(Tip& p, const BarrierRow& r) {
-  shadedColumn(p, r, 18, 18);
-  p.g.lineStyle(1.5, r.shade, 0.7);
-  for (int i = 0; i < 8; ++i) {  // cracks
-    double t = 25 + i * 50;
-    if (t > p.length - 10) break;
-    p.move(-16, t);
-    p.line(-4, t + 8);
-    p.line(6, t + 2);
-  }
-  p.g.noLine();
-  p.g.beginFill(r.accent, 0.8);
-  for (int i = 0; i < 4; ++i) p.ellipse(12 - (i % 2) * 22, 60 + i * 70, 10, 20);
-  p.g.endFill();
+void paintStones(Tip& p, const BarrierRow& r) {
+  body(p, r);
+  blocks(p, r, 34, true);
 }
 
 void paintBricks(Tip& p, const BarrierRow& r) {
-  // A stone pier of laid blocks.
-  p.g.lineStyle(2, r.shade);
-  for (int row = 0; row * 22 < p.length; ++row) {
-    double t0 = row * 22, t1 = std::min(p.length, t0 + 22);
-    double off = row % 2 ? 10 : 0;
-    for (double x = -22 - off; x < 22; x += 20) {
-      double a = std::max(-22.0, x), b = std::min(22.0, x + 20);
-      p.g.beginFill((row + int(x)) % 3 ? r.main : r.light);
-      p.rect(a, t0, b, t1);
-      p.g.endFill();
-    }
-  }
-  p.g.noLine();
-  p.g.beginFill(r.accent, 0.85);
-  for (int i = 0; i < 6; ++i) p.ellipse(-18 + (i % 2) * 36, 18 + i * 48, 10, 16);
-  p.g.endFill();
+  body(p, r);
+  blocks(p, r, 20, false);
 }
 
-void paintCoral(Tip& p, const BarrierRow& r) {
-  // Staghorn coral: a trunk with branches that fork towards the tip.
-  p.g.lineStyle(12, r.main);
-  p.move(0, p.length);
-  p.line(0, 30);
-  for (int i = 0; i < 6; ++i) {
-    double t = 30 + i * (p.length - 60) / 6;
-    double side = i % 2 ? 1 : -1;
-    p.g.lineStyle(7, i % 2 ? r.main : r.shade);
-    p.move(0, t + 30);
-    p.curve(side * 14, t + 16, side * 24, t);
+void paintSlate(Tip& p, const BarrierRow& r) {
+  // A rock column split by slanted cleavage lines.
+  body(p, r);
+  p.g.lineStyle(2, outlineOf(r), 0.85);
+  for (double t = 30; t < p.length - 20; t += 46) {
+    p.move(-IN, t);
+    p.line(IN, t + 18);
   }
-  p.g.lineStyle(8, r.light);
-  p.move(0, 40);
-  p.curve(-10, 20, -14, 8);
-  p.move(0, 40);
-  p.curve(10, 22, 16, 10);
-  p.g.noLine();
-  p.g.beginFill(r.accent);  // polyps
-  for (int i = 0; i < 12; ++i) p.circle(-16 + (i * 7 % 32), 14 + i * (p.length - 30) / 12, 2);
-  p.g.endFill();
-}
-
-void paintBrain(Tip& p, const BarrierRow& r) {
-  // Round brain-coral heads stacked up, each with its winding groove.
-  double t = 0;
-  int i = 0;
-  while (t < p.length) {
-    double d = 38 + (i * 9 + r.number) % 14;
-    double tc = std::min(t + d / 2, p.length - d / 2 + 2);
-    p.g.lineStyle(2, r.shade);
-    p.g.beginRadialGradient({{0, r.light}, {0.7, r.main}, {1, r.shade}}, -6, p.Y(tc) - 6, d * 0.6);
-    p.ellipse(((i % 2) ? 3 : -3), tc, std::min(d + 6, 2 * HALF_BOX - 4), d);
-    p.g.endFill();
-    p.g.lineStyle(1.5, r.accent, 0.7);
-    p.move(-d * 0.35, tc);
-    p.curve(-d * 0.15, tc - d * 0.3, 0, tc);
-    p.curve(d * 0.15, tc + d * 0.3, d * 0.35, tc);
-    t += d * 0.85;
-    ++i;
+  p.g.lineStyle(1.5, r.light, 0.55);
+  for (double t = 36; t < p.length - 20; t += 46) {
+    p.move(-IN + 1, t);
+    p.line(-2, t + 8);
   }
   p.g.noLine();
-}
-
-void paintFan(Tip& p, const BarrierRow& r) {
-  // A sea fan: a mesh of fine branches on a stalk.
-  p.g.lineStyle(6, r.shade);
-  p.move(0, p.length);
-  p.line(0, 60);
-  p.g.noLine();
-  p.g.lineStyle(2, r.main);
-  p.g.beginFill(r.main, 0.55);
-  p.move(0, 90);
-  p.curve(-34, 60, -24, 8);
-  p.curve(0, -6, 24, 8);
-  p.curve(34, 60, 0, 90);
-  p.g.endFill();
-  p.g.lineStyle(1.5, r.light, 0.9);
-  for (int i = -3; i <= 3; ++i) {
-    p.move(0, 90);
-    p.curve(i * 6, 50, i * 7, 8 + std::abs(i) * 2);
-  }
-  for (int k = 0; k < 4; ++k) {
-    double t = 20 + k * 18;
-    p.move(-22 + k * 3, t);
-    p.curve(0, t - 6, 22 - k * 3, t);
-  }
-  p.g.noLine();
-  p.g.beginFill(r.accent);
-  for (int i = 0; i < 6; ++i) p.circle(-10 + i * 4, 100 + i * 40, 2.5);
-  p.g.endFill();
 }
 
 void paintPost(Tip& p, const BarrierRow& r) {
-  // A pier post crusted with barnacles and draped with weed.
-  p.g.lineStyle(2, r.shade);
-  p.g.beginLinearGradient({{0, r.light}, {0.5, r.main}, {1, r.shade}}, -16, 0, 16, 0);
-  p.rect(-16, 0, 16, p.length);
-  p.g.endFill();
-  p.g.lineStyle(2, r.shade, 0.6);
-  for (double x : {-8.0, 0.0, 8.0}) { p.move(x, 4); p.line(x, p.length); }
-  p.g.noLine();
-  p.g.lineStyle(1, 0x8A8272);
-  p.g.beginFill(r.accent);
-  for (int i = 0; i < 16; ++i) p.circle(-14 + (i * 11 % 28), 8 + i * 24, 3 + i % 3);
-  p.g.endFill();
-  p.g.noLine();
-  p.g.beginFill(0x4F8F4A, 0.85);
-  for (int i = 0; i < 3; ++i) {
-    double t = 60 + i * 110;
-    p.move(-18, t);
-    p.curve(-26, t - 30, -20, t - 60);
-    p.line(-14, t - 40);
-    p.g.endFill();
-  }
+  // A round pier post: vertical grain and a lighter cut end.
+  body(p, r);
+  grooves(p, r, 12);
+  endGrain(p, r);
 }
 
-void paintMast(Tip& p, const BarrierRow& r) {
-  // A sunken ship's mast with its yard, a torn sail and a crow's nest at the tip.
-  p.g.lineStyle(2, r.shade);
-  p.g.beginLinearGradient({{0, r.light}, {1, r.shade}}, -8, 0, 8, 0);
-  p.rect(-8, 10, 8, p.length);
+void paintCoral(Tip& p, const BarrierRow& r) {
+  // Dead coral rock: a pitted dark mass with a few live polyps.
+  body(p, r);
+  p.g.beginFill(shadeOf(r));
+  for (int i = 0; i < 22; ++i) p.ellipse(-12 + (i * 7) % 24, 12 + i * (p.length - 24) / 22, 5 + i % 3, 4);
   p.g.endFill();
-  p.g.beginFill(r.main);
-  p.rect(-26, 60, 26, 68);  // the yard
+  p.g.beginFill(r.trimColour);
+  for (int i = 0; i < 10; ++i) p.circle(-13 + (i * 11) % 26, 20 + i * (p.length - 40) / 10, 2);
   p.g.endFill();
-  p.g.beginFill(r.accent, 0.85);  // rag of sail
-  p.g.drawPolygon({-24, p.Y(68), 22, p.Y(68), 14, p.Y(140), 2, p.Y(118), -10, p.Y(150), -20, p.Y(110)});
+}
+
+void rivets(Tip& p, double t0, double step) {
+  p.g.beginFill(0x1A1C20);
+  for (double t = t0; t < p.length - 6; t += step) {
+    p.circle(-IN + 3.5, t, 1.8);
+    p.circle(IN - 3.5, t, 1.8);
+  }
   p.g.endFill();
-  p.g.beginFill(r.main);  // crow's nest
-  p.g.drawPolygon({-18, p.Y(2), 18, p.Y(2), 13, p.Y(24), -13, p.Y(24)});
+}
+
+void paintIron(Tip& p, const BarrierRow& r) {
+  // A riveted iron girder: plates joined across, a flange at the tunnel end.
+  body(p, r);
+  p.g.lineStyle(2, outlineOf(r));
+  for (double t = 70; t < p.length - 10; t += 70) {
+    p.move(-IN, t);
+    p.line(IN, t);
+  }
+  p.g.noLine();
+  rivets(p, 14, 14);
+  p.g.lineStyle(1.5, outlineOf(r));
+  p.g.beginFill(r.light);
+  p.rect(-IN, 2, IN, 12);
   p.g.endFill();
-  p.g.lineStyle(1.5, r.shade, 0.9);  // rigging
-  p.move(-26, 64);
-  p.line(-4, p.length);
-  p.move(26, 64);
-  p.line(4, p.length);
   p.g.noLine();
 }
 
 void paintHull(Tip& p, const BarrierRow& r) {
-  // Planks of a broken hull with portholes and a weedy edge.
-  p.g.lineStyle(2, r.shade);
-  for (int i = 0; i < 5; ++i) {
-    double x0 = -26 + i * 10.4;
-    double t0 = 6 + (i * 17 % 28);
-    p.g.beginFill(i % 2 ? r.main : r.light);
-    p.g.drawPolygon({x0, p.Y(p.length), x0 + 10.4, p.Y(p.length), x0 + 10.4, p.Y(t0 + 6), x0 + 5, p.Y(t0),
-                     x0, p.Y(t0 + 10)});
-    p.g.endFill();
+  // Planks of a wreck's hull, side by side, with a dark porthole.
+  body(p, r);
+  p.g.lineStyle(2, outlineOf(r));
+  for (double x : {-6.0, 6.0}) {
+    p.move(x, 3);
+    p.line(x, p.length - 2);
   }
-  p.g.lineStyle(3, 0x2E2A24);
-  p.g.beginFill(0x2A4A5A);
-  for (int i = 0; i < 3; ++i) p.circle(0, 80 + i * 90, 8);
+  p.g.noLine();
+  p.g.lineStyle(3, 0x6A6050);
+  p.g.beginFill(0x102A36);
+  p.circle(0, 60, 8);
   p.g.endFill();
   p.g.noLine();
-  p.g.beginFill(r.accent, 0.85);
-  for (int i = 0; i < 6; ++i) p.ellipse(-20 + i * 8, 38 + (i % 2) * 8, 8, 16);
-  p.g.endFill();
+  rivets(p, 20, 40);
 }
 
-void paintIce(Tip& p, const BarrierRow& r) {
-  // Jagged ice with facets, pointed at the tip.
-  std::vector<double> right, left;
-  const int n = 10;
-  for (int i = 0; i <= n; ++i) {
-    double t = p.length * i / n;
-    double w = std::min(HALF_BOX - 2, 8 + t * 0.12 + ((i * 7 + r.number) % 5) * 2.5);
-    right.insert(right.end(), {w, t});
-    left.insert(left.end(), {-w + ((i * 3) % 4), t});
-  }
-  p.g.lineStyle(2, r.shade);
-  p.g.beginLinearGradient({{0, r.light}, {0.5, r.main}, {1, r.shade}}, -26, 0, 26, 0);
-  p.move(0, 0);
-  for (size_t i = 0; i < right.size(); i += 2) p.line(right[i], right[i + 1]);
-  for (size_t i = left.size(); i >= 2; i -= 2) p.line(left[i - 2], left[i - 1]);
-  p.line(0, 0);
+void paintMast(Tip& p, const BarrierRow& r) {
+  // A broken mast, iron-hooped, its splintered end squared off at the tunnel.
+  body(p, r);
+  grooves(p, r, 20);
+  p.g.lineStyle(1.5, outlineOf(r));
+  p.g.beginFill(0x2C2C2C);
+  for (double t = 50; t < p.length - 20; t += 120) p.rect(-IN, t, IN, t + 7);
   p.g.endFill();
-  p.g.lineStyle(1.5, r.light, 0.9);  // facets
-  for (int i = 0; i < 6; ++i) {
-    double t = 30 + i * p.length / 7;
-    p.move(-10, t);
-    p.line(4, t + 26);
-    p.line(12, t + 10);
-  }
   p.g.noLine();
-  p.g.beginFill(r.accent, 0.35);
-  p.g.drawPolygon({2, p.Y(10), 14, p.Y(p.length), 4, p.Y(p.length)});
-  p.g.endFill();
+  endGrain(p, r);
 }
 
-void paintAnchor(Tip& p, const BarrierRow& r) {
-  // An anchor hanging on its chain.
-  p.g.lineStyle(3, r.shade);
-  for (double t = 70; t < p.length; t += 16) {
-    bool flat = int(t / 16) % 2;
-    p.g.beginFill(r.main);
-    if (flat) p.ellipse(0, t, 14, 18);
-    else p.ellipse(0, t, 6, 18);
-    p.g.endFill();
+void paintTrim(Tip& p, const BarrierRow& r) {
+  switch (r.trim) {
+    case Trim::None: break;
+    case Trim::Moss:  // patches of moss hugging the column
+      p.g.beginFill(r.trimColour, 0.9);
+      for (double t = 40; t < p.length - 30; t += 90) p.ellipse(-IN + 6, t, 10, 30);
+      for (double t = 90; t < p.length - 30; t += 110) p.ellipse(IN - 5, t, 8, 22);
+      p.g.endFill();
+      break;
+    case Trim::Rope:  // lashings of rope
+      p.g.lineStyle(1.5, mixColour(r.trimColour, 0x000000, 0.5));
+      p.g.beginFill(r.trimColour);
+      for (double t = 30; t < p.length - 20; t += 130) p.rect(-IN, t, IN, t + 9);
+      p.g.endFill();
+      p.g.noLine();
+      break;
+    case Trim::Band:  // iron bands
+      p.g.lineStyle(1, 0x111111);
+      p.g.beginFill(r.trimColour);
+      for (double t = 24; t < p.length - 20; t += 100) p.rect(-IN, t, IN, t + 6);
+      p.g.endFill();
+      p.g.noLine();
+      break;
+    case Trim::Barnacles:
+      p.g.lineStyle(1, 0x6E6A5E);
+      p.g.beginFill(r.trimColour);
+      for (int i = 0; i < 18; ++i) p.circle(-12 + (i * 9) % 24, 16 + i * (p.length - 30) / 18, 2.5 + i % 2);
+      p.g.endFill();
+      p.g.noLine();
+      break;
+    case Trim::Weed:  // short weed lying flat on the column
+      p.g.beginFill(r.trimColour, 0.9);
+      for (double t = 30; t < p.length - 40; t += 80) {
+        p.move(-IN, t);
+        p.curve(-2, t + 10, -6, t + 34);
+        p.curve(-IN + 2, t + 20, -IN, t);
+      }
+      p.g.endFill();
+      break;
+    case Trim::Rust:  // rust streaks running from the rivets
+      p.g.beginFill(r.trimColour, 0.8);
+      for (int i = 0; i < 6; ++i) {
+        double x = -10 + (i * 7) % 20, t = 30 + i * (p.length - 60) / 6;
+        p.rect(x, t, x + 3, t + 26);
+      }
+      p.g.endFill();
+      break;
   }
-  p.g.lineStyle(2, r.shade);
-  p.g.beginFill(r.main);
-  p.rect(-4, 14, 4, 68);  // shank
-  p.rect(-16, 56, 16, 62);  // stock
-  p.g.endFill();
-  p.g.lineStyle(5, r.main);
-  p.move(-22, 16);
-  p.curve(-20, 2, 0, 2);
-  p.curve(20, 2, 22, 16);
-  p.g.noLine();
-  p.g.beginFill(r.main);
-  p.g.drawPolygon({-28, p.Y(22), -22, p.Y(10), -16, p.Y(20)});
-  p.g.drawPolygon({28, p.Y(22), 22, p.Y(10), 16, p.Y(20)});
-  p.g.endFill();
-  p.g.beginFill(r.accent, 0.6);  // rust
-  for (int i = 0; i < 4; ++i) p.circle(-2 + i % 2 * 4, 20 + i * 12, 2.5);
-  p.g.endFill();
 }
 
 void paintRow(rt::MovieClip& mc, const BarrierRow& row) {
   bool upper = row.number % 10 >= 6;
   double length = upper ? art::minigame::UPPER_BARRIER_HEIGHT : art::minigame::LOWER_BARRIER_HEIGHT;
-  art::placeFitted(mc, 1, {-HALF_BOX, 0, 2 * HALF_BOX, length}, [row, upper, length](rt::Graphics& g) {
+  art::placeFitted(mc, 1, {-HALF, 0, 2 * HALF, length}, [row, upper, length](rt::Graphics& g) {
     Tip p{g, upper, length};
-    switch (row.shape) {
-      case Shape::Reeds: paintReeds(p, row); break;
-      case Shape::Log: paintLog(p, row); break;
-      case Shape::Stump: paintStump(p, row); break;
-      case Shape::Roots: paintRoots(p, row); break;
-      case Shape::Boulders: paintBoulders(p, row); break;
-      case Shape::Pillar: paintPillar(p, row); break;
-      case Shape::Bricks: paintBricks(p, row); break;
-      case Shape::Coral: paintCoral(p, row); break;
-      case Shape::Brain: paintBrain(p, row); break;
-      case Shape::Fan: paintFan(p, row); break;
-      case Shape::Post: paintPost(p, row); break;
-      case Shape::Mast: paintMast(p, row); break;
-      case Shape::Hull: paintHull(p, row); break;
-      case Shape::Ice: paintIce(p, row); break;
-      case Shape::Anchor: paintAnchor(p, row); break;
+    switch (row.material) {
+      case Material::Log: paintLog(p, row); break;
+      case Material::Pile: paintPile(p, row); break;
+      case Material::Stones: paintStones(p, row); break;
+      case Material::Slate: paintSlate(p, row); break;
+      case Material::Bricks: paintBricks(p, row); break;
+      case Material::Post: paintPost(p, row); break;
+      case Material::Coral: paintCoral(p, row); break;
+      case Material::Iron: paintIron(p, row); break;
+      case Material::Hull: paintHull(p, row); break;
+      case Material::Mast: paintMast(p, row); break;
     }
+    paintTrim(p, row);
   });
 }
 
