@@ -1,5 +1,6 @@
 // Snapshots of the title menu, the island map and their pop-ups.
 #include "Snapshot.hpp"
+#include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 
@@ -28,9 +29,19 @@ SNAPSHOT("map_walking", [](rt::HeadlessHost& host) {
   KAVMap::getInstance()->onClickLake_btn();
   host.tick(60);
 });
+// Across the bridge once the villa is owned: the villa side with its two buttons.
 SNAPSHOT("map_villa_side", [](rt::HeadlessHost& host) {
   mapScene(host, KAVMap::PLACE_MARKET, true);
-  KAVMap::getInstance()->setX(-800);
+  auto& state = GlobalVariableManager::getInstance();
+  state.setCurrentLevelQuest(12);
+  state.setIsHasConqueredTheVilla(true);
+  KAVMap::getInstance()->onClickLockedBridge_btn();
+  host.seconds(1.2);
+});
+// Halfway across: the bridge between the two islands.
+SNAPSHOT("map_villa_crossing", [](rt::HeadlessHost& host) {
+  mapScene(host, KAVMap::PLACE_MARKET, true);
+  KAVMap::getInstance()->setX(-400);
   host.tick(1);
 });
 
@@ -102,8 +113,9 @@ SNAPSHOT("popup_continue_or_new_game", [](rt::HeadlessHost& host) {
 #include "game/market/EnviroZEL.hpp"
 #include "runtime/display/SimpleButton.hpp"
 
+namespace {
 // The map as the player sees it in play: back from the market on day 1.
-SNAPSHOT("map_in_play", [](rt::HeadlessHost& host) {
+std::shared_ptr<Main> mapInPlay(rt::HeadlessHost& host) {
   DatabaseKAVMap::resetInstance();
   SaveLoadManager::getInstance().clearAllSavedData();
   auto main = std::make_shared<Main>();
@@ -120,6 +132,16 @@ SNAPSHOT("map_in_play", [](rt::HeadlessHost& host) {
   host.seconds(1);
   main->remove_PopUp_TipsAndTutorial();
   host.seconds(0.6);
+  return main;
+}
+}  // namespace
+
+SNAPSHOT("map_in_play", [](rt::HeadlessHost& host) { mapInPlay(host); });
+// The status pop-up over the map in play: it covers the day display and the score button.
+SNAPSHOT("map_in_play_status", [](rt::HeadlessHost& host) {
+  auto main = mapInPlay(host);
+  host.clickObject(*main->getMainMenuManager()->getKAVMap()->find<rt::SimpleButton>("playerStatus_btn"));
+  host.seconds(1.2);
 });
 
 SNAPSHOT("popup_score_submitted", [](rt::HeadlessHost& host) {

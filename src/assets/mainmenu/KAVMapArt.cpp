@@ -8,6 +8,7 @@
 #include "assets/mainmenu/ExplorerArt.hpp"
 #include "assets/mainmenu/IslandLayout.hpp"
 #include "assets/mainmenu/MenuArt.hpp"
+#include "assets/mainmenu/VillaSideArt.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/TextField.hpp"
@@ -27,46 +28,8 @@ void drawSea(Graphics& g) {
     m::drawWaveLines(g, 0, 30 + row * 52, isl::MAP_WIDTH, row * 17.0, 0.35);
 }
 
-// An island outline as a closed curve through points (x, y pairs).
-void smoothBlob(Graphics& g, const std::vector<double>& xy) {
-  const size_t n = xy.size() / 2;
-  auto px = [&](size_t i) { return xy[(i % n) * 2]; };
-  auto py = [&](size_t i) { return xy[(i % n) * 2 + 1]; };
-  g.moveTo((px(0) + px(1)) / 2, (py(0) + py(1)) / 2);
-  for (size_t i = 1; i <= n; ++i) g.curveTo(px(i), py(i), (px(i) + px(i + 1)) / 2, (py(i) + py(i + 1)) / 2);
-}
-
 const std::vector<double> ISLAND = {70, 150, 150, 60, 330, 70, 480, 40, 640, 80, 745, 170, 760, 300,
                                     690, 420, 520, 470, 300, 468, 120, 440, 40, 330};
-const std::vector<double> VILLA_ISLAND = {860, 120, 1000, 60, 1250, 50, 1480, 90, 1560, 220,
-                                          1520, 380, 1300, 450, 1000, 440, 860, 360, 830, 240};
-
-void drawIsland(Graphics& g, const std::vector<double>& outline, double grassInset) {
-  g.beginFill(p::FOAM, 0.5);
-  std::vector<double> foam = outline;
-  smoothBlob(g, foam);
-  g.endFill();
-  g.lineStyle(10, p::FOAM, 0.45);
-  smoothBlob(g, outline);
-  g.noLine();
-  g.beginFill(p::SAND);
-  smoothBlob(g, outline);
-  g.endFill();
-  // The grass sits inside the sand rim: the same curve pulled towards the middle.
-  double cx = 0, cy = 0;
-  for (size_t i = 0; i < outline.size(); i += 2) cx += outline[i], cy += outline[i + 1];
-  cx /= outline.size() / 2;
-  cy /= outline.size() / 2;
-  std::vector<double> inner = outline;
-  for (size_t i = 0; i < inner.size(); i += 2) {
-    double dx = inner[i] - cx, dy = inner[i + 1] - cy, d = std::hypot(dx, dy);
-    inner[i] -= dx / d * grassInset;
-    inner[i + 1] -= dy / d * grassInset;
-  }
-  g.beginLinearGradient({{0, 0x8FD46B}, {1, p::GRASS}}, 0, 40, 0, 460);
-  smoothBlob(g, inner);
-  g.endFill();
-}
 
 void drawPath(Graphics& g) {
   // The trail: a broad sandy band with a lighter middle, sampled from the walker loop.
@@ -464,77 +427,14 @@ void drawBridgeGate(Graphics& g) {
   g.noLine();
 }
 
-void drawVillaSide(Graphics& g) {
-  drawIsland(g, VILLA_ISLAND, 26);
-  const double x = 1190, y = 270;
-  // The villa: a white house with a green roof, columns and a pool.
-  g.beginFill(p::SHADOW, 0.2);
-  g.drawEllipse(x - 170, y + 60, 340, 40);
-  g.endFill();
-  g.lineStyle(2, 0x9AA5AD);
-  g.beginFill(0xFFFDF6);
-  g.drawRect(x - 150, y - 70, 300, 140);
-  g.endFill();
-  g.beginFill(0x2F8F5B);
-  g.drawPolygon({x - 172, y - 66, x, y - 150, x + 172, y - 66});
-  g.endFill();
-  g.beginFill(0xEFE7D6);
-  for (int i = 0; i < 6; ++i) g.drawRect(x - 130 + i * 52, y - 60, 12, 130);
-  g.endFill();
-  g.beginFill(p::WOOD);
-  g.drawRoundRect(x - 22, y + 4, 44, 66, 20);
-  g.endFill();
-  // Windows between the columns, a roof trim and the front steps.
-  g.beginFill(0xBFEBFF);
-  for (int i = 0; i < 5; ++i) {
-    if (i == 2) continue;
-    g.drawRoundRect(x - 108 + i * 52, y - 40, 22, 30, 8);
-    g.drawRoundRect(x - 108 + i * 52, y + 14, 22, 30, 8);
-  }
-  g.endFill();
-  g.beginFill(p::GOLD);
-  g.drawRect(x - 160, y - 74, 320, 8);
-  g.endFill();
-  g.beginFill(0xE6DED0);
-  g.drawRect(x - 40, y + 70, 80, 6);
-  g.drawRect(x - 50, y + 76, 100, 6);
-  g.endFill();
-  g.noLine();
-  // A banner for the villa's name.
-  g.lineStyle(2, p::GOLD_DARK);
-  g.beginFill(p::PANEL);
-  g.drawRoundRect(x - 130, 86, 260, 40, 12);
-  g.endFill();
-  g.noLine();
-  g.beginFill(0x7FD3F0);
-  g.drawRoundRect(x + 180, y + 20, 120, 60, 20);
-  g.endFill();
-  m::drawPalm(g, x - 230, y + 60, 70);
-  m::drawPalm(g, x + 250, y + 10, 60, true);
-  m::drawPalm(g, 900, 380, 50);
-  m::drawTree(g, 1450, 200, 34);
-  m::drawTree(g, 1010, 120, 28);
-}
-
-std::shared_ptr<rt::TextField> label(const std::string& text, double size, std::uint32_t color, double w) {
-  rt::TextFormat f;
-  f.size = size;
-  f.bold = true;
-  f.color = color;
-  f.align = rt::TextAlign::Center;
-  return std::make_shared<rt::TextField>(text, f, w, size * 1.4);
-}
-
 void paintKAVMap(rt::MovieClip& map) {
   map.placeShape(1, 1, drawSea);
   map.placeShape(1, 1, [](Graphics& g) {
-    drawIsland(g, ISLAND, 24);
+    m::drawIsland(g, ISLAND, 24);
     drawPath(g);
     drawScenery(g);
-    drawVillaSide(g);
   });
-  map.place(1, 1, "villaName", [] { return label("DOVAVAD UZAVU", 24, p::TEXT_DARK, 400); },
-            rt::Placement{1190 - 200, 92});
+  art::villa::placeVillaSide(map);
 
   // The ship stays moored when its button hides (while the explorer is aboard).
   map.placeShape(1, 1, drawShip);
@@ -573,7 +473,7 @@ void paintKAVMap(rt::MovieClip& map) {
                       48);
   map.place(1, 1, "back_btn", [] { return m::makeIconButton(52, p::BUTTON_BLUE, iconArrowLeft, "ISLAND"); },
             rt::Placement{862, 56});
-  map.place(1, 1, "tarvickPromo_btn", [] { return m::makeIconButton(56, p::BUTTON, iconStar, "DEVELOPER"); },
+  map.place(1, 1, "tarvickPromo_btn", [] { return m::makeIconButton(56, p::BUTTON_GREEN, iconStar, "DEVELOPER"); },
             rt::Placement{1520, 420});
 
   // The blocker: clear, over the whole map and its drawn buttons.

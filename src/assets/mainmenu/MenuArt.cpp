@@ -179,6 +179,40 @@ void buildMover(rt::MovieClip& mc, int frames, const std::string& name,
   apply(1);
 }
 
+void smoothBlob(rt::Graphics& g, const std::vector<double>& xy) {
+  const size_t n = xy.size() / 2;
+  auto px = [&](size_t i) { return xy[(i % n) * 2]; };
+  auto py = [&](size_t i) { return xy[(i % n) * 2 + 1]; };
+  g.moveTo((px(0) + px(1)) / 2, (py(0) + py(1)) / 2);
+  for (size_t i = 1; i <= n; ++i) g.curveTo(px(i), py(i), (px(i) + px(i + 1)) / 2, (py(i) + py(i + 1)) / 2);
+}
+
+void drawIsland(rt::Graphics& g, const std::vector<double>& outline, double grassInset) {
+  g.beginFill(p::FOAM, 0.5);
+  smoothBlob(g, outline);
+  g.endFill();
+  g.lineStyle(10, p::FOAM, 0.45);
+  smoothBlob(g, outline);
+  g.noLine();
+  g.beginFill(p::SAND);
+  smoothBlob(g, outline);
+  g.endFill();
+  // The grass sits inside the sand rim: the same curve pulled towards the middle.
+  double cx = 0, cy = 0;
+  for (size_t i = 0; i < outline.size(); i += 2) cx += outline[i], cy += outline[i + 1];
+  cx /= outline.size() / 2;
+  cy /= outline.size() / 2;
+  std::vector<double> inner = outline;
+  for (size_t i = 0; i < inner.size(); i += 2) {
+    double dx = inner[i] - cx, dy = inner[i + 1] - cy, d = std::hypot(dx, dy);
+    inner[i] -= dx / d * grassInset;
+    inner[i + 1] -= dy / d * grassInset;
+  }
+  g.beginLinearGradient({{0, 0x8FD46B}, {1, p::GRASS}}, 0, 40, 0, 460);
+  smoothBlob(g, inner);
+  g.endFill();
+}
+
 void drawTree(rt::Graphics& g, double x, double y, double size) {
   g.beginFill(p::SHADOW, 0.18);
   g.drawEllipse(x - size * 0.7, y - size * 0.12, size * 1.4, size * 0.3);

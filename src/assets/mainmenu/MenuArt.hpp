@@ -51,6 +51,11 @@ void buildMover(rt::MovieClip& mc, int frames, const std::string& name,
                 std::function<std::shared_ptr<rt::DisplayObject>()> make, std::function<Mover(int)> at,
                 double scale = 1);
 
+// A closed smooth curve through the points (x, y pairs), as a path to fill or stroke.
+void smoothBlob(rt::Graphics& g, const std::vector<double>& xy);
+// An island of that outline: foam, a sand rim and grass `grassInset` inside it.
+void drawIsland(rt::Graphics& g, const std::vector<double>& outline, double grassInset);
+
 void drawTree(rt::Graphics& g, double x, double y, double size);
 void drawPalm(rt::Graphics& g, double x, double y, double size, bool leanLeft = false);
 void drawRock(rt::Graphics& g, double x, double y, double size);
