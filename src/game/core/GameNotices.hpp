@@ -27,6 +27,7 @@ enum class GameNotice {
   PlaceUnlocked,      // a map place opened with the quest level (detail: place id)
   LevelUpShown,       // the banners of a quest level-up are over (detail: unused)
   TipClosed,          // the player closed a tip with its OK (detail: tip id)
+  TipDue,             // the state reached a point that has a tip (detail: tip id)
   Count
 };
 

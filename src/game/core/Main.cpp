@@ -13,6 +13,7 @@
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/core/Preloader.hpp"
 #include "game/core/PreloaderCatcher.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/core/QVEvent.hpp"
@@ -80,6 +81,7 @@ struct Main::Impl {
   PopUpList<AdmobManager> admobs;
 
   std::shared_ptr<DayInfo> dayInfo;
+  GameNotices::Subscription tipDue;
   rt::TweenId dayTick = 0;
   bool started = false;
   bool deactivated = false;
@@ -174,6 +176,10 @@ bool payloadFlag(rt::Event& e, int index);
 // Construction and start-up
 
 Main::Main() : impl_(std::make_unique<Impl>(*this)) {
+  // The game state's tips (the first quest level done) open on the shell built last.
+  impl_->tipDue = GameNotices::getInstance().subscribe(GameNotice::TipDue, [this](int tip) {
+    if (getInstance().get() == this) attachPopUp_TipsAndTutorialIfHasNotBeenShown(tip);
+  });
   lastBuilt.record(this);
   setTotalFrames(5);
   place(1, 1, "preloader_mc", [] { return std::make_shared<Preloader>(); });

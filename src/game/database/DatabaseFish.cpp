@@ -5,7 +5,7 @@
 #include "game/achievement/AchievementManager.hpp"
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
-#include "game/core/Main.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseQuest.hpp"
@@ -210,8 +210,7 @@ void DatabaseFish::addFishFound(int fishId, int amount) {
 
   if (reportQuest(DatabaseQuest::ID_QUEST_CATCH_A_FISH, getTotalNumberOfCatchedFish())) {
     rt::Tweener::delayedCall(1, [this] {
-      if (hooks.showTipIfNotShown) hooks.showTipIfNotShown(ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
-      else if (auto shell = Main::getInstance()) shell->attachPopUp_TipsAndTutorialIfHasNotBeenShown(ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
+      GameNotices::getInstance().announce(GameNotice::TipDue, ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
     }, this);
   }
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_7_FISH_FROM_AROWANA_RIVER, getTotalNumberOfCatchedFishInEnviro(RIVER));

@@ -53,8 +53,6 @@ class DatabaseFish {
     std::function<bool(std::string_view stringId, double value)> reportQuest;
     std::function<void(std::string_view stringId, double value)> reportAchievement;
     std::function<void(int fishId)> startBreeding;
-    // Main::attachPopUp_TipsAndTutorialIfHasNotBeenShown.
-    std::function<void(int tutorialId)> showTipIfNotShown;
   };
 
   static DatabaseFish& getInstance();

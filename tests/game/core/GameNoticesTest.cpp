@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(EveryNotice, GameNoticesTest,
                          ::testing::Values(GameNotice::UserMoneyChanged, GameNotice::OwnedFishChanged,
                                            GameNotice::StandStockChanged, GameNotice::GameReset,
                                            GameNotice::FishBred, GameNotice::PlaceUnlocked,
-                                           GameNotice::LevelUpShown, GameNotice::TipClosed));
+                                           GameNotice::LevelUpShown, GameNotice::TipClosed,
+                                           GameNotice::TipDue));
 
 }  // namespace

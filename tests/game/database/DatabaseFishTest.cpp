@@ -26,7 +26,8 @@ class CatchReports : public GameStateTest {
     };
     h.reportAchievement = [this](std::string_view id, double v) { log.push_back({"A", std::string(id), v}); };
     h.startBreeding = [this](int f) { log.push_back({"B", "", static_cast<double>(f)}); };
-    h.showTipIfNotShown = [this](int t) { log.push_back({"T", "", static_cast<double>(t)}); };
+    tipHeard = GameNotices::getInstance().subscribe(GameNotice::TipDue,
+                                                    [this](int t) { log.push_back({"T", "", static_cast<double>(t)}); });
   }
   static DatabaseFish& fish() { return DatabaseFish::getInstance(); }
   static std::vector<Report> monsterReports(int count) {
@@ -37,6 +38,7 @@ class CatchReports : public GameStateTest {
   }
   std::vector<Report> log;
   bool questAnswer = false;
+  GameNotices::Subscription tipHeard;
 };
 
 constexpr double NONE = DatabaseFish::NO_VALUE;
