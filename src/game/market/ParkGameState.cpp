@@ -8,6 +8,7 @@
 #include "game/core/StringOperation.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseFish.hpp"
+#include "game/database/DatabaseGoods.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "game/market/EnviroZEL.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -87,6 +88,28 @@ void bookStandSold(double value) {
 }
 
 void addNumberOfStand(int count) { gv().addNumberOfStand(count); }
+int getOwnedFishAmount(int idFish) { return gv().getOwnedFishAmount(idFish); }
+
+int getWholesalePrice(int category, int index) {
+  return static_cast<int>(DatabaseGoods::getInstance().getWholesalePrice(category, index));
+}
+
+void bookFishPutOnStand(int idFish, int amount, int cost) {
+  auto& g = gv();
+  g.addOwnedFishAmount(idFish, -amount);
+  g.addTotalExpenseEachDay(g.getDay(), cost);
+  g.addUserMoney(-cost);
+}
+
+void bookFishTakenBack(int idFish, int amount, int refund) {
+  auto& g = gv();
+  g.addOwnedFishAmount(idFish, amount);
+  g.addTotalIncomeEachDay(g.getDay(), refund);
+  achievement(DatabaseAchievement::ID_ACHIEVEMENT_HAVING_BALANCE_500000_GOLD, g.getUserMoney());
+  g.addUserMoney(refund);
+}
+
+void reportQuickRestock(int amount) { quest(DatabaseQuest::ID_QUEST_STOCK_10_FISH_USING_AUTO_RESTOCK, amount); }
 
 void reportStandBuilt(int numberOfStands) {
   quest(DatabaseQuest::ID_QUEST_BUY_ANOTHER_NEW_STAND);

@@ -24,7 +24,8 @@ void deactivateButton(const std::shared_ptr<rt::SimpleButton>& button, const rt:
   button->removeEventListener(rt::MouseEvent::CLICK, static_cast<const void*>(&owner));
 }
 
-void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then) {
+void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then,
+              double seconds) {
   rt::Tweener::killTweensOf(&clip);
   auto self = clip.sharedSelf();
   if (!self) {
@@ -32,7 +33,7 @@ void slideOut(rt::DisplayObject& clip, const std::string& property, double to, s
     return;
   }
   std::weak_ptr<rt::DisplayObject> weak = self;
-  rt::Tweener::to(self, 0.5, {{property, to}}, rt::Ease::CircOut, 0, [weak, then = std::move(then)] {
+  rt::Tweener::to(self, seconds, {{property, to}}, rt::Ease::CircOut, 0, [weak, then = std::move(then)] {
     if (weak.lock()) then();
   });
 }

@@ -15,8 +15,9 @@ namespace park_popup {
 void activateButton(const std::shared_ptr<rt::SimpleButton>& button, rt::DisplayObject& owner,
                     std::function<void()> onClick);
 void deactivateButton(const std::shared_ptr<rt::SimpleButton>& button, const rt::DisplayObject& owner);
-// Tweens `property` of the clip to `to` over 0.5 s (circular ease-out), then
+// Tweens `property` of the clip to `to` over `seconds` (circular ease-out), then
 // calls `then` while the clip is still alive; at once when the clip is not shared.
-void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then);
+void slideOut(rt::DisplayObject& clip, const std::string& property, double to, std::function<void()> then,
+              double seconds = 0.5);
 
 }  // namespace park_popup

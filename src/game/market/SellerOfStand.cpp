@@ -3,6 +3,8 @@
 #include "game/market/SellerOfStandIso.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 
+RT_REGISTER_CLASS("market.SellerOfStand", SellerOfStand);
+
 SellerOfStand::SellerOfStand() {
   rt::ClassRegistry::instance().paint("market.SellerOfStand", *this);
   gotoAndStop(1);

@@ -11,6 +11,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/market/PopUp_ManageStock.hpp"
+#include "game/market/Stand.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -133,21 +134,24 @@ class CountingStockPopUp : public PopUp_ManageStock {
   int refreshes = 0;
 };
 
-TEST(BreedingStockPopUp, TheParksLastPopUpIsRefreshedForItsOwnSpecies) {
+TEST(BreedingStockPopUp, AnOpenStockPopUpOfTheBredSpeciesIsRefreshed) {
   rt::HeadlessHost host;
   GlobalVariableManager::getInstance().resetAllData();
-  PopUp_ManageStock::resetInstance();
-  BreedingManager breeding;  // the real hooks
-  breeding.startBreeding(3);
-  host.tick(300);  // no pop-up ever opened: nothing to refresh, nothing fails
-  auto other = std::make_shared<CountingStockPopUp>(5);
+  BreedingManager breeding;
+  breeding.startBreeding(3);  // Blue Gill, slot 1 of a lake stand
+  host.tick(300);             // no pop-up ever opened: nothing to refresh, nothing fails
+  auto stand = std::make_shared<Stand>(0, 0, 1, 1, 1, 1, 3, 2, 1, false, 1, -1);
+  auto other = std::make_shared<CountingStockPopUp>(stand, 3);  // Tilapia
+  auto own = std::make_shared<CountingStockPopUp>(stand, 1);
+  host.stage().addChild(other);
+  host.stage().addChild(own);
+  const int before = own->refreshes;
   host.tick(300);
-  EXPECT_EQ(other->refreshes, 0);
-  auto own = std::make_shared<CountingStockPopUp>(3);
+  EXPECT_EQ(own->refreshes, before + 1);
+  EXPECT_EQ(other->refreshes, 1) << "only its opening";
+  own->remove();
   host.tick(300);
-  EXPECT_EQ(own->refreshes, 1);
-  EXPECT_EQ(other->refreshes, 0);
-  PopUp_ManageStock::resetInstance();
+  EXPECT_EQ(own->refreshes, before + 1) << "a closed pop-up is left alone";
 }
 
 TEST_F(Breeding, FollowsTheLiveWellStock) {
