@@ -158,29 +158,34 @@ void drawPanel(rt::Graphics& g, double x, double y, double w, double h, const Pa
   g.noLine();
 }
 
+std::shared_ptr<rt::Sprite> makeTitleRibbon(const std::string& title, double maxWidth) {
+  auto ribbon = std::make_shared<rt::Sprite>();
+  auto& g = ribbon->graphics();
+  double rw = std::min(maxWidth, std::max(220.0, title.size() * 17.0 + 60)), rh = 46;
+  double top = -rh / 2;
+  std::uint32_t c = palette::BUTTON_BLUE;
+  // Ribbon tails behind the band.
+  g.beginFill(shade(c, -0.35));
+  g.drawPolygon({-rw / 2 - 26, top + 12, -rw / 2 + 6, top + 12, -rw / 2 + 6, top + rh + 8, -rw / 2 - 26,
+                 top + rh + 8, -rw / 2 - 14, top + rh / 2 + 10});
+  g.drawPolygon({rw / 2 + 26, top + 12, rw / 2 - 6, top + 12, rw / 2 - 6, top + rh + 8, rw / 2 + 26,
+                 top + rh + 8, rw / 2 + 14, top + rh / 2 + 10});
+  g.endFill();
+  g.lineStyle(3, shade(c, -0.4));
+  g.beginLinearGradient({{0, shade(c, 0.3)}, {1, shade(c, -0.1)}}, 0, top, 0, top + rh);
+  g.drawRoundRect(-rw / 2, top, rw, rh, 12);
+  g.endFill();
+  g.noLine();
+  ribbon->addChild(makeShadowText(title, titleStyle(24, palette::TEXT_LIGHT), rw - 20));
+  return ribbon;
+}
+
 std::shared_ptr<rt::Sprite> makePopUpFrame(const std::string& title, double w, double h, const PanelStyle& st) {
   auto frame = std::make_shared<rt::Sprite>();
   drawPanel(frame->graphics(), -w / 2, -h / 2, w, h, st);
   if (!title.empty()) {
-    auto ribbon = std::make_shared<rt::Sprite>();
-    auto& g = ribbon->graphics();
-    double rw = std::min(w * 0.7, std::max(220.0, title.size() * 17.0 + 60)), rh = 46;
-    double top = -h / 2 - rh / 2;
-    std::uint32_t c = palette::BUTTON_BLUE;
-    // Ribbon tails behind the band.
-    g.beginFill(shade(c, -0.35));
-    g.drawPolygon({-rw / 2 - 26, top + 12, -rw / 2 + 6, top + 12, -rw / 2 + 6, top + rh + 8, -rw / 2 - 26,
-                   top + rh + 8, -rw / 2 - 14, top + rh / 2 + 10});
-    g.drawPolygon({rw / 2 + 26, top + 12, rw / 2 - 6, top + 12, rw / 2 - 6, top + rh + 8, rw / 2 + 26,
-                   top + rh + 8, rw / 2 + 14, top + rh / 2 + 10});
-    g.endFill();
-    g.lineStyle(3, shade(c, -0.4));
-    g.beginLinearGradient({{0, shade(c, 0.3)}, {1, shade(c, -0.1)}}, 0, top, 0, top + rh);
-    g.drawRoundRect(-rw / 2, top, rw, rh, 12);
-    g.endFill();
-    g.noLine();
-    ribbon->addChild(makeShadowText(title, titleStyle(24, palette::TEXT_LIGHT), rw - 20));
-    ribbon->getChildAt(0)->setY(top + rh / 2);
+    auto ribbon = makeTitleRibbon(title, w * 0.7);
+    ribbon->setY(-h / 2);
     frame->addChild(ribbon);
   }
   return frame;

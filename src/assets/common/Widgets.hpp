@@ -62,6 +62,8 @@ struct PanelStyle {
 // A rounded panel in the box x, y, w, h with a drop shadow, a thick edge and a
 // soft highlight at the top.
 void drawPanel(rt::Graphics& g, double x, double y, double w, double h, const PanelStyle& style = {});
+// The blue title ribbon of the pop-ups, its band centred on (0, 0).
+std::shared_ptr<rt::Sprite> makeTitleRibbon(const std::string& title, double maxWidth = 560);
 // A pop-up frame centred on (0, 0): a panel with a ribbon carrying the title
 // across its top edge (no ribbon when the title is empty).
 std::shared_ptr<rt::Sprite> makePopUpFrame(const std::string& title, double w, double h,

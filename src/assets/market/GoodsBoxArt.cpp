@@ -13,8 +13,8 @@ namespace pal = art::palette;
 namespace w = art::widgets;
 namespace park = art::park;
 
-constexpr double BOX_W = 104, BOX_H = 312;
-constexpr double PICTURE_Y = 50, PRICE_Y = 124, STOCK_Y = 158, RESTOCK_Y = 198, COST_Y = 230, MANAGE_Y = 280;
+constexpr double BOX_W = 112, BOX_H = 256;
+constexpr double PICTURE_Y = 42, PRICE_Y = 104, STOCK_Y = 136, RESTOCK_Y = 168, COST_Y = 196, MANAGE_Y = 232;
 
 void drawCard(rt::Graphics& g) {
   const double l = -BOX_W / 2;
@@ -28,18 +28,18 @@ void drawCard(rt::Graphics& g) {
   g.endFill();
   // The picture window: a little sky-blue bed the goods lie on.
   g.lineStyle(2, w::shade(pal::WATER_MID, -0.1), 0.8);
-  g.beginLinearGradient({{0, 0xDDF3FF}, {1, 0xB5E0F5}}, 0, 10, 0, 90);
-  g.drawRoundRect(l + 6, 8, BOX_W - 12, 84, 10);
+  g.beginLinearGradient({{0, 0xDDF3FF}, {1, 0xB5E0F5}}, 0, 6, 0, 76);
+  g.drawRoundRect(l + 6, 6, BOX_W - 12, 70, 10);
   g.endFill();
   // The price tag between the arrows.
   g.lineStyle(2, pal::GOLD_DARK);
-  g.beginLinearGradient({{0, w::shade(pal::GOLD, 0.55)}, {1, pal::GOLD}}, 0, PRICE_Y - 14, 0, PRICE_Y + 14);
-  g.drawRoundRect(-26, PRICE_Y - 14, 52, 28, 7);
+  g.beginLinearGradient({{0, w::shade(pal::GOLD, 0.55)}, {1, pal::GOLD}}, 0, PRICE_Y - 13, 0, PRICE_Y + 13);
+  g.drawRoundRect(-26, PRICE_Y - 13, 52, 26, 7);
   g.endFill();
   g.noLine();
   // Dividers between the price, the stock and the buttons.
   g.lineStyle(1.2, w::shade(pal::PANEL_EDGE, 0.4), 0.5);
-  for (double y : {142.0, 175.0, 252.0}) {
+  for (double y : {121.0, 150.0, 212.0}) {
     g.moveTo(l + 10, y);
     g.lineTo(-l - 10, y);
   }
@@ -49,14 +49,14 @@ void drawCard(rt::Graphics& g) {
 void paintGoodsBox(rt::MovieClip& mc) {
   mc.setTotalFrames(1);
   mc.placeShape(1, 1, drawCard);
-  mc.place(1, 1, "goods_mc", [] { return rt::ClassRegistry::instance().create("market.Goods"); },
-           rt::Placement{0, PICTURE_Y});
-  park::placeText(mc, "priceCaption_mc", "PRICE", w::labelStyle(10, w::shade(pal::PANEL_EDGE, -0.1)), 0, 102, 90);
+  rt::Placement picture{0, PICTURE_Y, 0.86, 0.86};
+  mc.place(1, 1, "goods_mc", [] { return rt::ClassRegistry::instance().create("market.Goods"); }, picture);
+  park::placeText(mc, "priceCaption_mc", "PRICE", w::labelStyle(10, w::shade(pal::PANEL_EDGE, -0.1)), 0, 83, 90);
   park::placeText(mc, "price_txt", "15", w::titleStyle(17, pal::TEXT_DARK), 0, PRICE_Y, 50);
   mc.place(1, 1, "prevPrice_btn", [] { return park::makeArrowButton(false, 26); }, rt::Placement{-39, PRICE_Y});
   mc.place(1, 1, "nextPrice_btn", [] { return park::makeArrowButton(true, 26); }, rt::Placement{39, PRICE_Y});
   park::placeText(mc, "sold_txt", "NO STOCK", w::labelStyle(12, pal::TEXT_DARK), 0, STOCK_Y, 98);
-  mc.place(1, 1, "restock_btn", [] { return park::makeButton("RESTOCK", 90, 32, pal::BUTTON_GREEN, 13); },
+  mc.place(1, 1, "restock_btn", [] { return park::makeButton("RESTOCK", 94, 30, pal::BUTTON_GREEN, 13); },
            rt::Placement{0, RESTOCK_Y});
   mc.place(1, 1, "coinRestock_mc", [] { return park::makeCoin(8); }, rt::Placement{-16, COST_Y});
   {
@@ -68,7 +68,7 @@ void paintGoodsBox(rt::MovieClip& mc) {
       return t;
     }, at);
   }
-  mc.place(1, 1, "manageStock_btn", [] { return park::makeButton("MANAGE", 90, 34, pal::BUTTON, 13); },
+  mc.place(1, 1, "manageStock_btn", [] { return park::makeButton("MANAGE", 94, 30, pal::BUTTON, 13); },
            rt::Placement{0, MANAGE_Y});
   mc.gotoAndStop(1);
 }

@@ -1,9 +1,11 @@
-// The stand pop-up: a framed board over a veil. On the left the seller stands
-// in a little stall under a striped awning, behind a counter with fish on ice;
-// on the right two folder tabs (GOODS, STAND) sit on a white sheet that holds
-// either the five goods boxes or the stand-body tab. The close button is on
-// the corner. A tab's frame 1 is the tab at rest, frame 2 the chosen one,
-// which takes the sheet's colour and stands taller so that it joins it.
+// The stand pop-up: a board across the lower part of the park (it slides up
+// from below the stage), leaving the park above it to the player, so another
+// stand or the park's own buttons can still be clicked. On the left the seller
+// stands in a little stall under a striped awning, behind a counter with fish
+// on ice; on the right a white sheet holds either the five goods boxes or the
+// stand-body tab, chosen by two folder tabs on the board's top edge. A tab's
+// frame 1 is the tab at rest, frame 2 the chosen one, which takes the sheet's
+// colour and stands taller. The close button sits on the board's corner.
 #include "assets/common/FishPainter.hpp"
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
@@ -16,11 +18,12 @@ namespace pal = art::palette;
 namespace w = art::widgets;
 namespace park = art::park;
 
-constexpr double FRAME_CX = 400, FRAME_CY = 262, FRAME_W = 760, FRAME_H = 404;
-constexpr double SHEET_L = 196, SHEET_T = 122, SHEET_R = 762, SHEET_B = 450;
-constexpr double TAB_W = 150, TAB_H = 40, TAB_X1 = 282, TAB_X2 = 444;
-constexpr double BOX_X0 = 256, BOX_DX = 111, BOX_TOP = 130;
-constexpr double STALL_L = 36, STALL_R = 184, COUNTER_Y = 330;
+constexpr double BOARD_L = 6, BOARD_T = 176, BOARD_R = 794, BOARD_B = 478;
+constexpr double SHEET_L = 172, SHEET_T = 198, SHEET_R = 782, SHEET_B = 466;
+constexpr double TAB_W = 130, TAB_H = 34, TAB_X1 = 244, TAB_X2 = 384, TAB_BASE = BOARD_T + 8;
+constexpr double TITLE_X = 590;
+constexpr double BOX_X0 = 232, BOX_DX = 122, BOX_TOP = 204;
+constexpr double STALL_L = 20, STALL_R = 158, AWNING_T = 188, COUNTER_Y = 384;
 constexpr std::uint32_t SHEET = 0xFFFFFF, AWNING = 0x2AA5A5;
 
 void drawSheet(rt::Graphics& g) {
@@ -38,20 +41,20 @@ void drawSheet(rt::Graphics& g) {
 void drawStall(rt::Graphics& g) {
   // Back wall and posts.
   g.lineStyle(2, pal::WOOD_DARK, 0.7);
-  g.beginLinearGradient({{0, 0xFFF1D6}, {1, 0xF0D6A8}}, 0, 120, 0, COUNTER_Y);
-  g.drawRect(STALL_L + 6, 120, STALL_R - STALL_L - 12, COUNTER_Y - 120);
+  g.beginLinearGradient({{0, 0xFFF1D6}, {1, 0xF0D6A8}}, 0, AWNING_T + 30, 0, COUNTER_Y);
+  g.drawRect(STALL_L + 6, AWNING_T + 30, STALL_R - STALL_L - 12, COUNTER_Y - AWNING_T - 30);
   g.endFill();
   g.noLine();
   g.beginFill(pal::WOOD_DARK, 0.1);
-  for (double y = 146; y < COUNTER_Y; y += 26) g.drawRect(STALL_L + 8, y, STALL_R - STALL_L - 16, 2);
+  for (double y = AWNING_T + 52; y < COUNTER_Y; y += 26) g.drawRect(STALL_L + 8, y, STALL_R - STALL_L - 16, 2);
   g.endFill();
   for (double x : {STALL_L + 6, STALL_R - 6}) {
     g.beginLinearGradient({{0, pal::WOOD_DARK}, {0.5, pal::WOOD}, {1, pal::WOOD_DARK}}, x - 5, 0, x + 5, 0);
-    g.drawRect(x - 5, 92, 10, 350);
+    g.drawRect(x - 5, AWNING_T, 10, BOARD_B - 12 - AWNING_T);
     g.endFill();
   }
   // Striped awning with a scalloped edge.
-  const double top = 86, bottom = 122, stripes = 6, sw = (STALL_R - STALL_L + 12) / stripes;
+  const double top = AWNING_T, bottom = AWNING_T + 30, stripes = 6, sw = (STALL_R - STALL_L + 12) / stripes;
   for (int i = 0; i < stripes; ++i) {
     const double x = STALL_L - 6 + i * sw;
     g.beginFill(i % 2 ? 0xFFFFFF : AWNING);
@@ -70,17 +73,18 @@ void drawCounter(rt::Graphics& g) {
   g.beginFill(0xD8A86A);
   g.drawRoundRect(STALL_L - 4, COUNTER_Y - 8, STALL_R - STALL_L + 8, 14, 4);
   g.endFill();
-  g.beginLinearGradient({{0, pal::WOOD}, {1, w::shade(pal::WOOD, -0.3)}}, 0, COUNTER_Y + 6, 0, 446);
-  g.drawRect(STALL_L, COUNTER_Y + 6, STALL_R - STALL_L, 446 - COUNTER_Y - 6);
+  const double bottom = BOARD_B - 12;
+  g.beginLinearGradient({{0, pal::WOOD}, {1, w::shade(pal::WOOD, -0.3)}}, 0, COUNTER_Y + 6, 0, bottom);
+  g.drawRect(STALL_L, COUNTER_Y + 6, STALL_R - STALL_L, bottom - COUNTER_Y - 6);
   g.endFill();
   g.noLine();
   g.beginFill(pal::WOOD_DARK, 0.25);
-  for (double x = STALL_L + 24; x < STALL_R; x += 24) g.drawRect(x, COUNTER_Y + 8, 2, 446 - COUNTER_Y - 10);
+  for (double x = STALL_L + 23; x < STALL_R; x += 23) g.drawRect(x, COUNTER_Y + 8, 2, bottom - COUNTER_Y - 10);
   g.endFill();
   // The sign on its front.
   g.lineStyle(2, pal::WOOD_DARK);
   g.beginFill(0xFFF4DC);
-  g.drawRoundRect(STALL_L + 14, 368, STALL_R - STALL_L - 28, 40, 8);
+  g.drawRoundRect(STALL_L + 12, COUNTER_Y + 20, STALL_R - STALL_L - 24, 36, 8);
   g.endFill();
   g.noLine();
   // A tray of fish on ice on the counter top.
@@ -132,27 +136,32 @@ std::shared_ptr<rt::MovieClip> makeTab(const std::string& label, std::uint32_t c
   return tab;
 }
 
+void drawBoard(rt::Graphics& g) {
+  w::drawPanel(g, BOARD_L, BOARD_T, BOARD_R - BOARD_L, BOARD_B - BOARD_T + 20);
+}
+
 void paintStandManagement(rt::MovieClip& mc) {
   mc.setTotalFrames(1);
-  mc.placeShape(1, 1, [](rt::Graphics& g) { w::drawVeil(g, 0.5); });
-  mc.place(1, 1, "frame_mc", [] { return w::makePopUpFrame("FISH STAND", FRAME_W, FRAME_H); },
-           rt::Placement{FRAME_CX, FRAME_CY});
+  // The tabs stand on the board's top edge, drawn first so the board covers their feet.
+  mc.place(1, 1, "manageStandBtn1_mc", [] { return makeTab("GOODS", pal::BUTTON_GREEN); },
+           rt::Placement{TAB_X1, TAB_BASE});
+  mc.place(1, 1, "manageStandBtn2_mc", [] { return makeTab("STAND", pal::BUTTON_BLUE); },
+           rt::Placement{TAB_X2, TAB_BASE});
+  mc.placeShape(1, 1, drawBoard);
+  mc.place(1, 1, "title_mc", [] { return w::makeTitleRibbon("FISH STAND", 240); },
+           rt::Placement{TITLE_X, BOARD_T + 2});
   mc.placeShape(1, 1, drawStall);
   mc.place(1, 1, "seller_mc", [] { return rt::ClassRegistry::instance().create("market.SellerOfStand"); },
            rt::Placement{(STALL_L + STALL_R) / 2, COUNTER_Y});
   mc.placeShape(1, 1, drawCounter);
-  park::placeText(mc, "counterSign_mc", "FRESH FISH", w::titleStyle(15, pal::WOOD_DARK), (STALL_L + STALL_R) / 2,
-                  388, STALL_R - STALL_L - 30);
+  park::placeText(mc, "counterSign_mc", "FRESH FISH", w::titleStyle(14, pal::WOOD_DARK), (STALL_L + STALL_R) / 2,
+                  COUNTER_Y + 38, STALL_R - STALL_L - 28);
   mc.placeShape(1, 1, drawSheet);
-  mc.place(1, 1, "manageStandBtn1_mc", [] { return makeTab("GOODS", pal::BUTTON_GREEN); },
-           rt::Placement{TAB_X1, SHEET_T});
-  mc.place(1, 1, "manageStandBtn2_mc", [] { return makeTab("STAND", pal::BUTTON_BLUE); },
-           rt::Placement{TAB_X2, SHEET_T});
   mc.place(1, 1, "circleButtonBlocker1_mc", [] {
     auto blocker = std::make_shared<rt::MovieClip>();
     blocker->placeShape(1, 1, [](rt::Graphics& g) {
       g.beginFill(0x06121C, 0.35);
-      g.drawRoundRect(TAB_X1 - TAB_W / 2 - 4, SHEET_T - TAB_H - 14, TAB_X2 - TAB_X1 + TAB_W + 8, TAB_H + 14, 12);
+      g.drawRoundRect(TAB_X1 - TAB_W / 2 - 4, TAB_BASE - TAB_H - 14, TAB_X2 - TAB_X1 + TAB_W + 8, TAB_H + 14, 12);
       g.endFill();
     });
     blocker->gotoAndStop(1);
@@ -169,8 +178,7 @@ void paintStandManagement(rt::MovieClip& mc) {
   });
   mc.place(1, 1, "standBodyManager_mc", [] { return rt::ClassRegistry::instance().create("market.StandBodyManager"); },
            rt::Placement{(SHEET_L + SHEET_R) / 2, (SHEET_T + SHEET_B) / 2});
-  mc.place(1, 1, "close_btn", [] { return w::makeCloseButton(44); },
-           rt::Placement{FRAME_CX + FRAME_W / 2 - 20, FRAME_CY - FRAME_H / 2 + 20});
+  mc.place(1, 1, "close_btn", [] { return w::makeCloseButton(42); }, rt::Placement{BOARD_R - 22, BOARD_T + 4});
   mc.gotoAndStop(1);
 }
 

@@ -13,13 +13,13 @@ namespace pal = art::palette;
 namespace w = art::widgets;
 namespace park = art::park;
 
-constexpr double SIGN_Y = -62, SIGN_W = 300, SIGN_H = 104, CHOICE_Y = 88, CHOICE_DX = 132;
+constexpr double SIGN_Y = -58, SIGN_W = 300, SIGN_H = 100, CHOICE_Y = 54, CHOICE_DX = 140;
 
 void drawSign(rt::Graphics& g) {
   // Two ropes from the top of the sheet.
   g.lineStyle(3, pal::WOOD_DARK, 0.9, rt::LineCap::Round);
   for (double x : {-SIGN_W / 2 + 40, SIGN_W / 2 - 40}) {
-    g.moveTo(x, -150);
+    g.moveTo(x, -134);
     g.lineTo(x, SIGN_Y - SIGN_H / 2 + 6);
   }
   g.noLine();
@@ -58,9 +58,9 @@ void paintStandBody(rt::MovieClip& mc) {
   mc.place(1, 1, "tradeIn_btn", [] { return park::makeButton("TRADE IN", 210, 56, pal::BUTTON_BLUE, 20); },
            rt::Placement{CHOICE_DX, CHOICE_Y});
   const auto note = w::bodyStyle(12, w::shade(pal::TEXT_DARK, 0.2));
-  park::placeText(mc, "sellNote_mc", "Paid in gold at once", note, -CHOICE_DX, CHOICE_Y + 46, 230);
-  park::placeText(mc, "tradeInNote_mc", "Another kind, same place:", note, CHOICE_DX, CHOICE_Y + 42, 240);
-  park::placeText(mc, "tradeInNote2_mc", "its stock and prices go", note, CHOICE_DX, CHOICE_Y + 58, 240);
+  park::placeText(mc, "sellNote_mc", "Paid in gold at once", note, -CHOICE_DX, CHOICE_Y + 44, 230);
+  park::placeText(mc, "tradeInNote_mc", "Another kind, same place:", note, CHOICE_DX, CHOICE_Y + 42, 250);
+  park::placeText(mc, "tradeInNote2_mc", "its stock and prices go", note, CHOICE_DX, CHOICE_Y + 58, 250);
   mc.gotoAndStop(1);
 }
 

@@ -21,7 +21,7 @@
 enum class GameNotice {
   UserMoneyChanged,   // gold went up or down (detail: unused)
   OwnedFishChanged,   // live-well stock of one species (detail: fish id)
-  StandStockChanged,  // a stand's goods or prices (detail: unused)
+  StandStockChanged,  // a stand's stock, prices or restock amounts (detail: its slot)
   GameReset,          // resetAllData ran: a new game's values are in place
   FishBred,           // a breeder added a batch to the live well (detail: fish id)
   PlaceUnlocked,      // a map place opened with the quest level (detail: place id)

@@ -13,9 +13,14 @@
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
 #include "game/market/ParkGameState.hpp"
+#include "game/market/GoodsBox.hpp"
+#include "game/market/PopUp_ManageStock.hpp"
 #include "game/market/PopUp_Report.hpp"
+#include "game/market/PopUp_StandManagement.hpp"
 #include "game/market/PopUp_TicketPrice.hpp"
 #include "game/market/Stand.hpp"
+#include "game/market/StandBodyManager.hpp"
+#include "game/market/StandEvent.hpp"
 #include "game/market/StandSaveText.hpp"
 #include "game/market/VidaDurivAquarium.hpp"
 #include "runtime/art/ClassRegistry.hpp"
@@ -213,6 +218,16 @@ void EnviroZEL::wireButtons() {
   addEventListener(Stand::EVENT_STAND_CLICKED, [this](rt::Event& e) {
     if (auto* s = dynamic_cast<Stand*>(e.target())) onStandClicked(*s);
   }, this);
+  // Events rising from the stand pop-up: its goods boxes and its stand-body tab.
+  addEventListener(GoodsBox::EVENT_MANAGE_STOCK, [this](rt::Event& e) {
+    if (auto* p = dynamic_cast<StandEvent*>(&e)) attachPopUp_ManageStock(p->getStand(), static_cast<int>(p->getSentNumber(1)));
+  }, this);
+  addEventListener(StandBodyManager::EVENT_SELL_STAND, [this](rt::Event& e) {
+    if (auto* p = dynamic_cast<StandEvent*>(&e)) onSellStand(p->getStand(), p->getSentNumber(1));
+  }, this);
+  addEventListener(StandBodyManager::EVENT_TRADE_IN_A_STAND, [this](rt::Event& e) {
+    if (auto* p = dynamic_cast<StandEvent*>(&e)) onTradeInAStand(p->getStand());
+  }, this);
 }
 
 void EnviroZEL::onClickClose_btn() {
@@ -324,8 +339,31 @@ void EnviroZEL::attachPopUp_Report() {
 }
 std::shared_ptr<PopUp_Report> EnviroZEL::getPopUp_Report(int index) const { return arrayOfPopUp_Reports.get(index); }
 void EnviroZEL::removeAllPopUp_Reports() { arrayOfPopUp_Reports.removeAll(*this); }
-void EnviroZEL::attachPopUp_StandManagement(const std::shared_ptr<Stand>&) {}
-void EnviroZEL::removeAllPopUp_StandManagements() {}
+void EnviroZEL::attachPopUp_StandManagement(const std::shared_ptr<Stand>& stand) {
+  if (removed_ || !stand || !ownsStand(stand.get())) return;
+  arrayOfPopUp_StandManagements.attach(*this, std::make_shared<PopUp_StandManagement>(stand));
+}
+void EnviroZEL::removeAllPopUp_StandManagements() { arrayOfPopUp_StandManagements.removeAll(*this); }
+std::shared_ptr<PopUp_StandManagement> EnviroZEL::getPopUp_StandManagement(int index) const {
+  return arrayOfPopUp_StandManagements.get(index);
+}
+
+void EnviroZEL::attachPopUp_ManageStock(const std::shared_ptr<Stand>& stand, int slot) {
+  if (removed_ || !stand || !ownsStand(stand.get()) || slot < 1 || slot > stand->getNumberOfKindOfGoodsCanBeHandled())
+    return;
+  arrayOfPopUp_ManageStocks.attach(*this, std::make_shared<PopUp_ManageStock>(stand, slot));
+}
+void EnviroZEL::removeAllPopUp_ManageStocks() { arrayOfPopUp_ManageStocks.removeAll(*this); }
+std::shared_ptr<PopUp_ManageStock> EnviroZEL::getPopUp_ManageStock(int index) const {
+  return arrayOfPopUp_ManageStocks.get(index);
+}
+
+void EnviroZEL::removePopUpsOfStand(const Stand& stand) {
+  removeAllPopUp_StandManagements();
+  std::vector<std::shared_ptr<PopUp_ManageStock>> open = arrayOfPopUp_ManageStocks.items();
+  for (const auto& p : open)
+    if (p->getStandReference().get() == &stand) p->remove();
+}
 
 std::shared_ptr<PopUp_TicketPrice> EnviroZEL::getPopUp_TicketPrice(int index) const {
   return arrayOfPopUp_TicketPrices.get(index);
@@ -465,7 +503,7 @@ void EnviroZEL::onBuyANewStand(int type) {
 
 void EnviroZEL::onSellStand(const std::shared_ptr<Stand>& stand, double value) {
   if (removed_ || !stand || !ownsStand(stand.get()) || stand->isOnTradingProcess()) return;
-  removeAllPopUp_StandManagements();
+  removePopUpsOfStand(*stand);
   setSlotMarker(stand->getIdStandPositionInItsEnviro(), true);
   stand->remove();
   park_state::bookStandSold(value);
@@ -485,7 +523,7 @@ void EnviroZEL::onTradeInAStandConfirmed(int type) {
   popUp->setStandToTradeIn(nullptr);  // one trade-in per pop-up
   popUp->removeUsingTween();
   if (!old || !ownsStand(old.get()) || !PopUp_BuyANewStand::isStandTypeOpen(type)) return;
-  removeAllPopUp_StandManagements();
+  removePopUpsOfStand(*old);
   // A sale under way is finished and booked now: the visitor pays for the fish
   // the old stand already took from its stock, and walks on.
   if (old->isOnTradingProcess())
@@ -774,6 +812,7 @@ void EnviroZEL::remove() {
   for (const char* name : {"report_btn", "gate_btn", "close_btn"})
     if (auto b = find<rt::DisplayObject>(name)) b->setMouseEnabled(false);
   removeAllFlyingCoins();
+  removeAllPopUp_ManageStocks();
   removeAllPopUp_Reports();
   removeAllPopUp_StandManagements();
   removeAllPopUp_TicketPrices();

@@ -30,6 +30,8 @@ class FlyingCoin;
 class PopUp_TicketPrice;
 class PopUp_Report;
 class VidaDurivAquarium;
+class PopUp_StandManagement;
+class PopUp_ManageStock;
 
 class EnviroZEL : public rt::MovieClip {
  public:
@@ -107,6 +109,11 @@ class EnviroZEL : public rt::MovieClip {
   std::shared_ptr<PopUp_Report> getPopUp_Report(int index = 0) const;
   int getNumberOfPopUp_Report() const { return arrayOfPopUp_Reports.count(); }
   void removeAllPopUp_Reports();
+  std::shared_ptr<PopUp_StandManagement> getPopUp_StandManagement(int index = 0) const;
+  int getNumberOfPopUp_StandManagement() const { return arrayOfPopUp_StandManagements.count(); }
+  std::shared_ptr<PopUp_ManageStock> getPopUp_ManageStock(int index = 0) const;
+  int getNumberOfPopUp_ManageStock() const { return arrayOfPopUp_ManageStocks.count(); }
+  void removeAllPopUp_ManageStocks();
 
   // Visitors and coins.
   void attachCustomer(double x, double y, int idTypeCustomer);
@@ -138,6 +145,7 @@ class EnviroZEL : public rt::MovieClip {
   virtual void attachPopUp_Report();
   virtual void attachPopUp_StandManagement(const std::shared_ptr<Stand>& stand);
   virtual void removeAllPopUp_StandManagements();
+  virtual void attachPopUp_ManageStock(const std::shared_ptr<Stand>& stand, int idSequenceOfGoodsBox);
 
  private:
   void init();
@@ -159,6 +167,8 @@ class EnviroZEL : public rt::MovieClip {
   void setSlotMarker(int idPosition, bool active);
   void wireButtons();
   void onClickClose_btn();
+  // A stand about to go closes its stand pop-ups and its stock pop-ups first.
+  void removePopUpsOfStand(const Stand& stand);
   bool ownsStand(const Stand* s) const;
   std::shared_ptr<Stand> buildStand(int type, int slot, int faceTo, int quadrant, bool sellerUpper, int head,
                                     int value);
@@ -178,6 +188,8 @@ class EnviroZEL : public rt::MovieClip {
   PopUpList<PopUp_TicketPrice> arrayOfPopUp_TicketPrices;
   PopUpList<PopUp_Report> arrayOfPopUp_Reports;
   PopUpList<PopUp_BuyANewStand> arrayOfPopUp_BuyANewStands;
+  PopUpList<PopUp_StandManagement> arrayOfPopUp_StandManagements;
+  PopUpList<PopUp_ManageStock> arrayOfPopUp_ManageStocks;
   std::shared_ptr<VidaDurivAquarium> vidaDurivAquarium1_mc, vidaDurivAquarium2_mc;
   rt::TweenId spawn_ = 0, depthSort_ = 0;
   GameNotices::Subscription tipClosed_;

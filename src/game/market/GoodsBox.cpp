@@ -77,7 +77,9 @@ void GoodsBox::onAddedToStage() {
   auto& hub = GameNotices::getInstance();
   moneyNotice_ = hub.subscribe(GameNotice::UserMoneyChanged, refresh);
   fishNotice_ = hub.subscribe(GameNotice::OwnedFishChanged, refresh);
-  standNotice_ = hub.subscribe(GameNotice::StandStockChanged, refresh);
+  standNotice_ = hub.subscribe(GameNotice::StandStockChanged, [this](int slot) {
+    if (!removed_ && standReference && standReference->getIdStandPositionInItsEnviro() == slot) updateAppearance();
+  });
   updateAppearance();
 }
 

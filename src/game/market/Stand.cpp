@@ -5,6 +5,7 @@
 
 #include "game/database/DatabaseGoods.hpp"
 #include "game/database/DatabaseStand.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
@@ -213,6 +214,10 @@ bool Stand::startTradingProcess() {
   priceOfTheJustBoughtGood = arrayOfGoods[k - 1].price;
   idGoodsInDatabaseOfTheJustBoughtGoods = fishOf(idTypeStand, k);
   arrayOfNumberOfGoodsStock[k - 1] -= 1;
+  // An open stand pop-up shows the lower stock at once (its boxes hear this).
+  std::shared_ptr<Stand> keep = sharedAs<Stand>();
+  announceGoodsChanged();
+  if (removed_) return false;
   arrayOfNumberOfGoodsSold[k - 1] += 1;
   auto& tw = rt::Tweener::engine();
   if (completion_) tw.kill(completion_);
@@ -244,20 +249,44 @@ int Stand::getIdTypeGoodsInItsCategory(int k) const { return validSlot(k) ? arra
 int Stand::getIdFishOfGoods(int k) const { return fishOf(idTypeStand, k); }
 double Stand::getPriceOfGoodsInThisStand(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].price : 0; }
 
+void Stand::announceGoodsChanged() const {
+  GameNotices::getInstance().announce(GameNotice::StandStockChanged, idStandPositionInItsEnviro);
+}
+
 void Stand::addPriceOfGoodsInStand(int k, int step) {
-  if (validSlot(k)) arrayOfGoods[k - 1].price = std::max(0, arrayOfGoods[k - 1].price + step);
+  if (!validSlot(k)) return;
+  arrayOfGoods[k - 1].price = std::max(0, arrayOfGoods[k - 1].price + step);
+  announceGoodsChanged();
 }
 
 void Stand::setPriceOfGoodsInStand(int k, double price) {
-  if (validSlot(k)) arrayOfGoods[k - 1].price = price < 0 ? 0 : static_cast<int>(price);
+  if (!validSlot(k)) return;
+  arrayOfGoods[k - 1].price = price < 0 ? 0 : static_cast<int>(price);
+  announceGoodsChanged();
 }
 
 int Stand::getNumberOfGoodsStock(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsStock[k - 1] : 0; }
-void Stand::addNumberOfGoodsStock(int k, int amount) { if (validSlot(k)) arrayOfNumberOfGoodsStock[k - 1] += amount; }
-void Stand::setNumberOfGoodsStock(int k, int amount) { if (validSlot(k)) arrayOfNumberOfGoodsStock[k - 1] = amount; }
+
+void Stand::addNumberOfGoodsStock(int k, int amount) {
+  if (!validSlot(k)) return;
+  arrayOfNumberOfGoodsStock[k - 1] += amount;
+  announceGoodsChanged();
+}
+
+void Stand::setNumberOfGoodsStock(int k, int amount) {
+  if (!validSlot(k)) return;
+  arrayOfNumberOfGoodsStock[k - 1] = amount;
+  announceGoodsChanged();
+}
+
 int Stand::getNumberOfGoodsSold(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsSold[k - 1] : 0; }
 int Stand::getNumberOfQuickRestock(int k) const { return validSlot(k) ? arrayOfQuickRestockNumber[k - 1] : 0; }
-void Stand::setNumberOfQuickRestock(int k, int amount) { if (validSlot(k)) arrayOfQuickRestockNumber[k - 1] = amount; }
+
+void Stand::setNumberOfQuickRestock(int k, int amount) {
+  if (!validSlot(k)) return;
+  arrayOfQuickRestockNumber[k - 1] = amount;
+  announceGoodsChanged();
+}
 
 void Stand::showChoosenArrow_mc() {
   if (!choosenArrow_mc) return;

@@ -126,6 +126,8 @@ class Stand : public rt::MovieClip {
  private:
   void init();
   void startCountingDown();
+  // Stock, prices or restock amounts changed: the goods boxes showing this stand refresh.
+  void announceGoodsChanged() const;
   void onCountDownEnd();
   void completeTradingProcess();
   bool validSlot(int k) const { return k >= 1 && k <= NUMBER_OF_SLOTS; }
