@@ -4,7 +4,7 @@ namespace {
 using E = DatabaseEquipmentShop;
 // name, price, UN1 rod strength, UN2 bait rise speed, UN3 bait mass, UN4, description, start status
 constexpr E::Row ROWS[E::NUMBER_OF_EQUIPMENT] = {
-    {"Oosneoyz Radar", 50, 0, 0, 0, 0, "Detect monster fish in fresh water", E::UNBOUGHT},
+    {"Sapphire Radar", 50, 0, 0, 0, 0, "Detect monster fish in fresh water", E::UNBOUGHT},
     {"Citrine Radar", 2000, 0, 0, 0, 0, "Detect monster fish in both fresh water and salt water", E::UNBOUGHT},
     {"Spinner Bait", 500, 0, -8, 0.75, 0, "Normal bait with heavier weight.", E::UNBOUGHT},
     {"Vibration", 300, 0, -15, 1.25, 0, "Really awesome to make an effective maneuver.", E::UNBOUGHT},

@@ -155,7 +155,7 @@ TEST(DatabaseEquipmentShop, StartStatusesAndValues) {
   for (int id = 1; id <= 8; ++id) EXPECT_EQ(e.getPrice(id), prices[id - 1]) << id;
   EXPECT_EQ(e.getPrice(12), 250);
   EXPECT_EQ(e.getName(7), "Grub");
-  EXPECT_EQ(e.getName(1), "Oosneoyz Radar");
+  EXPECT_EQ(e.getName(1), "Sapphire Radar");
   EXPECT_EQ(e.getDescription(8), "Detect all kinds of monster fish, even the ancient ones!");
   e.setEquipmentStatus(13, DatabaseEquipmentShop::BOUGHT);
   EXPECT_EQ(e.getIdEquipmentStatus(13), DatabaseEquipmentShop::BOUGHT);
@@ -164,3 +164,14 @@ TEST(DatabaseEquipmentShop, StartStatusesAndValues) {
 }
 
 }  // namespace
+
+// The quests that send the player shopping name the items as the shop shows them.
+TEST(DatabaseEquipmentShop, QuestsAskForItemsByTheirShopNames) {
+  auto& quests = DatabaseQuest::getInstance();
+  auto& shop = DatabaseEquipmentShop::getInstance();
+  struct Case {
+    int level, index, item;
+  };
+  for (Case c : {Case{3, 1, 1}, Case{3, 2, 12}, Case{7, 1, 13}, Case{9, 1, 2}})
+    EXPECT_EQ(quests.getDescription(c.level, c.index), "Buy " + shop.getName(c.item)) << c.item;
+}
