@@ -40,6 +40,11 @@ struct BaitLook {
 const BaitLook& baitLook(int baitId);
 
 // Frames of the fisherman's animations.
+// The caught-fish scene's monster badge: a spiky ring squashed to an oval, its
+// word inside the inner ring.
+constexpr double MONSTER_BADGE_OUTER = 86, MONSTER_BADGE_INNER = 68, MONSTER_BADGE_SQUASH = 0.66;
+constexpr double MONSTER_WORD_SIZE = 18;
+
 constexpr int CAST_FRAMES = 30;
 constexpr int PULL_FRAMES = 45;
 

@@ -75,19 +75,21 @@ std::shared_ptr<rt::MovieClip> makeMonsterBadge() {
     g.beginFill(palette::BUTTON_RED);
     std::vector<double> xy;
     for (int i = 0; i < 24; ++i) {
-      double a = i * 3.14159265358979 / 12, r = i % 2 ? 58 : 74;
+      double a = i * 3.14159265358979 / 12, r = i % 2 ? MONSTER_BADGE_INNER : MONSTER_BADGE_OUTER;
       xy.push_back(r * std::cos(a));
-      xy.push_back(r * 0.72 * std::sin(a));
+      xy.push_back(r * MONSTER_BADGE_SQUASH * std::sin(a));
     }
     g.drawPolygon(xy);
     g.endFill();
     g.noLine();
     g.beginFill(palette::GOLD);
-    w::drawStar(g, 0, -34, 10, 4);
+    w::drawStar(g, 0, -38, 10, 4);
     g.endFill();
   });
-  mc->place(1, 1, "", [] { return w::makeShadowText("MONSTER!", w::titleStyle(26, palette::GOLD), 160); },
-            rt::Placement{0, 4});
+  // The word stays inside the badge's inner ring, with room to spare.
+  mc->place(1, 1, "", [] {
+    return w::makeShadowText("MONSTER!", w::titleStyle(MONSTER_WORD_SIZE, palette::GOLD), 2 * MONSTER_BADGE_INNER - 8);
+  }, rt::Placement{0, 4});
   mc->setCacheAsBitmap(true);
   return mc;
 }
