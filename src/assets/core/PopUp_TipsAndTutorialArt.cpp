@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "assets/common/FishPainter.hpp"
 #include "assets/common/Palette.hpp"
@@ -103,10 +104,35 @@ void ticket(rt::Graphics& g) {
   g.endFill();
 }
 
-void homeArrow(rt::Graphics& g) {
+// The park's top right corner in small: its red close button, and an arrow from
+// the middle of the screen up to it, where the player finds the real one.
+void closeCorner(rt::Graphics& g) {
+  g.lineStyle(2.5, w::shade(palette::GRASS, -0.35));  // the screen: the park's lawn
+  g.beginFill(palette::GRASS, 0.6);
+  g.drawRoundRect(-42, -32, 84, 62, 8);
+  g.endFill();
+  g.noLine();
+  const double bx = 30, by = -22, r = 12;
+  g.lineStyle(2.5, 0xFFFFFF);
+  g.beginFill(palette::BUTTON_RED);
+  g.drawCircle(bx, by, r);
+  g.endFill();
+  g.lineStyle(3.5, 0xFFFFFF, 1, rt::LineCap::Round);
+  g.moveTo(bx - 5, by - 5);
+  g.lineTo(bx + 5, by + 5);
+  g.moveTo(bx + 5, by - 5);
+  g.lineTo(bx - 5, by + 5);
+  // The arrow, pointing up and to the right at the button.
   g.lineStyle(3, w::shade(palette::BUTTON_GREEN, -0.35));
   g.beginFill(palette::BUTTON_GREEN);
-  g.drawPolygon({-40, 0, -6, -34, -6, -14, 40, -14, 40, 14, -6, 14, -6, 34});
+  const double c = std::cos(-std::numbers::pi / 4), s = std::sin(-std::numbers::pi / 4);
+  const double shaft[] = {-26, -6, 4, -6, 4, -16, 24, 0, 4, 16, 4, 6, -26, 6};
+  std::vector<double> xy;
+  for (int i = 0; i < 14; i += 2) {  // drawn along x, then turned towards the button
+    xy.push_back(-4 + shaft[i] * c - shaft[i + 1] * s);
+    xy.push_back(8 + shaft[i] * s + shaft[i + 1] * c);
+  }
+  g.drawPolygon(xy);
   g.endFill();
   g.noLine();
 }
@@ -276,7 +302,8 @@ const Tip TIPS[15] = {
      "A cheap ticket brings a crowd, a dear one brings gold. Find the price that keeps your park popular.", ticket,
      0xFFF1C2},
     {"Off you go!",
-     "The close button takes you back to the island. Your market keeps selling while you are away.", homeArrow,
+     "The close button at the top right takes you back to the island. Your market keeps selling while you are away.",
+     closeCorner,
      0xDDF4D4},
     {"Your island", "Tap a place on the map and your explorer walks there. Lakes, rivers and the sea await your rod.",
      island, 0xD6F0FA},
