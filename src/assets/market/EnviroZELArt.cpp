@@ -56,6 +56,36 @@ void drawPaths(rt::Graphics& g) {
   g.endFill();
 }
 
+// The fountain stands on the lawn between the upper stands' lane and the lane to
+// the exits, where no visitor walks; the plaza where the lanes meet stays paved.
+constexpr double FOUNTAIN_X = 632, FOUNTAIN_Y = 208;
+
+void drawFountain(rt::Graphics& g, double cx, double cy) {
+  g.noLine();
+  g.beginFill(0x000000, 0.15);
+  g.drawEllipse(cx - 40, cy - 14, 84, 34);
+  g.endFill();
+  g.lineStyle(3, shade(pal::ROCK, -0.25));
+  g.beginFill(pal::ROCK);
+  g.drawEllipse(cx - 40, cy - 18, 80, 36);  // stone rim
+  g.endFill();
+  g.noLine();
+  g.beginRadialGradient({{0, 0x8FE3FF}, {1, pal::WATER_MID}}, cx + 8, cy + 4, 34);
+  g.drawEllipse(cx - 33, cy - 13, 66, 26);  // water
+  g.endFill();
+  g.beginFill(0xFFFFFF, 0.6);
+  g.drawEllipse(cx - 14, cy - 6, 18, 7);
+  g.endFill();
+  g.lineStyle(2, shade(pal::ROCK, -0.3));
+  g.beginFill(shade(pal::ROCK, 0.15));
+  g.drawRect(cx - 5, cy - 26, 10, 26);  // the spout's column
+  g.endFill();
+  g.noLine();
+  g.beginFill(0xCFF4FF, 0.85);  // the jet falling back into the basin
+  g.drawEllipse(cx - 12, cy - 36, 24, 14);
+  g.endFill();
+}
+
 void drawFloor(rt::Graphics& g) {
   g.beginLinearGradient({{0, GRASS_LIGHT}, {1, GRASS_DARK}}, 0, 0, 200, 480);
   g.drawRect(-10, -10, 820, 500);
@@ -81,14 +111,14 @@ void drawFloor(rt::Graphics& g) {
   g.beginFill(PATH);
   g.drawEllipse(406, 171, 116, 66);
   g.endFill();
-  g.lineStyle(3, pal::ROCK);
-  g.beginRadialGradient({{0, 0x8FE3FF}, {1, pal::WATER_MID}}, 464, 202, 26);
-  g.drawEllipse(440, 190, 48, 24);  // fountain basin
-  g.endFill();
+  // A paving star in the plaza's middle, stones the visitors walk over.
+  g.lineStyle(2, PATH_EDGE, 0.8);
+  g.drawEllipse(436, 187, 56, 32);
   g.noLine();
-  g.beginFill(0xFFFFFF, 0.7);
-  g.drawEllipse(456, 196, 16, 8);
+  g.beginFill(PATH_STONE);
+  g.drawPolygon({464, 189, 470, 201, 492, 203, 470, 205, 464, 217, 458, 205, 436, 203, 458, 201});
   g.endFill();
+  drawFountain(g, FOUNTAIN_X, FOUNTAIN_Y);
   for (int s = 1; s <= 5; ++s) {
     auto [x, y] = SLOT_POINTS[s];
     g.beginFill(PATH_EDGE);
@@ -211,11 +241,10 @@ std::shared_ptr<rt::MovieClip> garden(const std::vector<Piece>& pieces) {
   return clip;
 }
 
-std::shared_ptr<rt::MovieClip> makeGarden1() {  // bottom right, below the entrance
-  return garden({[](rt::Graphics& g) { drawFlowerBed(g, 600, 430, 90, 40, 1); },
-                 [](rt::Graphics& g) { drawTree(g, 770, 478, 0.9, 0x4FA83D); },
-                 [](rt::Graphics& g) { drawBush(g, 700, 470, 1); },
-                 [](rt::Graphics& g) { drawTree(g, 560, 490, 0.75, 0x5BB848); }});
+// Each garden keeps to the lawn: nothing of it lies on a walk between nodes.
+std::shared_ptr<rt::MovieClip> makeGarden1() {  // bottom right, below the exit lane
+  return garden({[](rt::Graphics& g) { drawTree(g, 770, 478, 0.9, 0x4FA83D); },
+                 [](rt::Graphics& g) { drawBush(g, 700, 474, 1); }});
 }
 
 std::shared_ptr<rt::MovieClip> makeGarden2() {  // between the stand lane and the exit lane
@@ -227,8 +256,7 @@ std::shared_ptr<rt::MovieClip> makeGarden2() {  // between the stand lane and th
 }
 
 std::shared_ptr<rt::MovieClip> makeGarden3() {  // right of the upper stands
-  return garden({[](rt::Graphics& g) { drawTree(g, 700, 240, 0.85, 0x4FA83D); },
-                 [](rt::Graphics& g) { drawFlowerBed(g, 610, 215, 70, 30, 4); },
+  return garden({[](rt::Graphics& g) { drawTree(g, 708, 250, 0.85, 0x4FA83D); },
                  [](rt::Graphics& g) { drawBush(g, 760, 190, 0.8); },
                  [](rt::Graphics& g) { drawTree(g, 560, 60, 0.6, 0x5BB848); }});
 }

@@ -40,18 +40,23 @@ constexpr int TIP_TICKET_PRICE = 5;
 constexpr int BUY_MODE_NEW = PopUp_BuyANewStand::ID_BUSINESS_MODEL_BUYING_A_NEW_STAND;
 constexpr int BUY_MODE_TRADE_IN = PopUp_BuyANewStand::ID_BUSINESS_MODEL_BUYING_TRADE_IN_A_STAND;
 
-// The floor draws a lane along every link of the path graph.
+// The floor draws a lane along every walk a visitor makes: each link of the path
+// graph, and the turn from a stand's neighbour node to the stand's own node.
 std::vector<art::market::Lane> lanesOfLayout() {
   const auto& t = paths();
   const int layout = EnviroZEL::ID_ENVIRO;
   std::vector<art::market::Lane> lanes;
+  auto add = [&](int from, int to) {
+    lanes.push_back({t.getXOfNode(layout, from), t.getYOfNode(layout, from), t.getXOfNode(layout, to),
+                     t.getYOfNode(layout, to)});
+  };
   for (int n = 1; n <= t.getNumberOfNode(layout); ++n) {
     const auto* p = t.node(layout, n);
     for (int next : {p->next1, p->next2})
-      if (next != -1)
-        lanes.push_back({t.getXOfNode(layout, n), t.getYOfNode(layout, n), t.getXOfNode(layout, next),
-                         t.getYOfNode(layout, next)});
+      if (next != -1) add(n, next);
   }
+  for (int slot = 1; slot <= EnviroZEL::TOTAL_NUMBER_OF_STAND_CAVLING; ++slot)
+    add(t.getIdNeighbourOfIdNodeOfStand(layout, slot), t.getIdNodeOfStand(layout, slot));
   return lanes;
 }
 
