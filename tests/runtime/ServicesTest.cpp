@@ -35,32 +35,27 @@ TEST(Analytics, RecordsViewsAndEventsLocally) {
   EXPECT_EQ(a.trackingId(), "UA-1");
 }
 
-TEST(Ads, BannerAndPageLieAboveTheGameAndThePageClosesByItsButton) {
+TEST(Ads, OfflineNoBannerNoInterstitialOnlyTheMoreAppsPage) {
   rt::HeadlessHost host;
-  auto game = host.stage().addChild(std::make_shared<rt::Sprite>());
+  host.stage().addChild(std::make_shared<rt::Sprite>());
   auto& banner = rt::BannerAds::instance();
+  EXPECT_FALSE(banner.isSupported());
   banner.showBanner();
-  EXPECT_TRUE(banner.bannerVisible());
-  auto b = host.stage().getChildAt(host.stage().numChildren() - 1);
-  rt::Rect r = b->getBounds(nullptr);  // the outline reaches a pixel beyond the box
-  EXPECT_NEAR(r.x + r.width / 2, 400, 0.5);
-  EXPECT_NEAR(r.bottom(), 481, 0.5);
-  banner.hideBanner();
-  EXPECT_FALSE(banner.bannerVisible());
+  EXPECT_EQ(host.stage().numChildren(), 1) << "no banner is drawn";
 
   auto& pages = rt::Interstitials::instance();
   std::vector<rt::InterstitialOutcome> outcomes;
   pages.setListener([&](rt::InterstitialOutcome o) { outcomes.push_back(o); });
+  pages.showMoreApps();  // before the service is started
   pages.start("app", "secret-signature");
   pages.showInterstitial();
-  ASSERT_TRUE(pages.overlayVisible());
-  EXPECT_EQ(host.stage().targetAt(400, 240)->stage(), &host.stage());
-  EXPECT_NE(host.stage().targetAt(400, 240), game);  // the page takes the clicks
-  host.click(652, 88);  // its close button
   EXPECT_FALSE(pages.overlayVisible());
   pages.showMoreApps();
+  EXPECT_TRUE(pages.overlayVisible());
+  host.tick();
   pages.closeOverlay();
-  EXPECT_EQ(outcomes, (std::vector<rt::InterstitialOutcome>{rt::InterstitialOutcome::InterstitialShown,
+  EXPECT_EQ(outcomes, (std::vector<rt::InterstitialOutcome>{rt::InterstitialOutcome::MoreAppsFailed,
+                                                           rt::InterstitialOutcome::InterstitialFailed,
                                                            rt::InterstitialOutcome::MoreAppsShown}));
   pages.setListener(nullptr);
 }

@@ -139,8 +139,7 @@ TEST_F(FishingTrip, FromTheMapToALandedFishAndBackToThrowMode) {
   host.tick(1);
   EXPECT_EQ(pull->getNumberOfGotFishScene(), 0);
   EXPECT_EQ(main->getFishingSceneAnimation(), pull);
-  ASSERT_TRUE(rt::Interstitials::instance().overlayVisible()) << "the advert after the catch";
-  host.click(652, 88);  // its close button
+  EXPECT_FALSE(rt::Interstitials::instance().overlayVisible()) << "no advert after the catch";
   clickCentre(*pull->getChildByName("throwBait_btn"));
   host.tick(20);
   EXPECT_GT(pull->fishingBarScale(), 0) << "the bar swings again";

@@ -17,5 +17,6 @@ bool AppNotices::requestExit() {
 }
 
 void AppNotices::notifyBackKey() { dispatchEvent(Event(BACK_KEY, false, true)); }
+void AppNotices::notifyWindowClose() { dispatchEvent(Event(WINDOW_CLOSE)); }
 
 }  // namespace rt

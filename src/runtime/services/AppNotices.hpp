@@ -1,7 +1,11 @@
 #pragma once
 // Application notices from the host: activate, deactivate, the exit request
-// (cancellable: preventDefault refuses it) and the back key, sent as events on
-// this dispatcher. exit() asks the host to end the program after the tick.
+// (cancellable: preventDefault refuses it), the back key and the desktop
+// window's close button, sent as events on this dispatcher. exit() asks the
+// host to end the program after the tick.
+//
+// Easy to get wrong: the window's close is not the exit request. It cannot be
+// refused; its listeners get one chance to save before the program ends.
 #include "runtime/events/EventDispatcher.hpp"
 
 namespace rt {
@@ -9,6 +13,7 @@ namespace rt {
 class AppNotices : public EventDispatcher {
  public:
   static constexpr const char* BACK_KEY = "backKey";
+  static constexpr const char* WINDOW_CLOSE = "windowClose";
   static AppNotices& instance();
 
   void notifyActivate();
@@ -16,6 +21,8 @@ class AppNotices : public EventDispatcher {
   // Returns true when no listener refused the exit.
   bool requestExit();
   void notifyBackKey();
+  // The window's close button; the host ends the program right after.
+  void notifyWindowClose();
 
   void exit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }

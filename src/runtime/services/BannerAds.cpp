@@ -1,35 +1,31 @@
-#include "runtime/display/Sprite.hpp"
-#include "runtime/display/Stage.hpp"
-#include "runtime/services/HouseAds.hpp"
 #include "runtime/services/Services.hpp"
 
 namespace rt {
+
+namespace {
+constexpr size_t KEPT_CALLS = 64;  // enough for a test, bounded for a long game
+}
 
 BannerAds& BannerAds::instance() {
   static BannerAds ads;
   return ads;
 }
 
+void BannerAds::record(std::string call) const {
+  if (calls_.size() >= KEPT_CALLS) calls_.erase(calls_.begin());
+  calls_.push_back(std::move(call));
+}
+
+bool BannerAds::isSupported() const {
+  record("supported?");
+  return supported_;
+}
+
 void BannerAds::setUnitIds(const std::string& bannerId, const std::string& interstitialId) {
-  bannerId_ = bannerId;
-  interstitialId_ = interstitialId;
+  record("ids:" + bannerId + "/" + interstitialId);
 }
 
-void BannerAds::showBanner() {
-  Stage* stage = Stage::current();
-  if (!stage) return;
-  if (!banner_) {
-    banner_ = makeHouseBanner();
-    banner_->setPosition((Stage::WIDTH - 320) / 2, Stage::HEIGHT - 50);
-  }
-  // Above everything the game has put on the stage so far.
-  stage->addChild(banner_);
-}
-
-void BannerAds::hideBanner() {
-  if (banner_ && banner_->parent()) banner_->parent()->removeChild(banner_.get());
-}
-
-bool BannerAds::bannerVisible() const { return banner_ && banner_->stage() && banner_->stage() == Stage::current(); }
+void BannerAds::showBanner() { record("show"); }
+void BannerAds::hideBanner() { record("hide"); }
 
 }  // namespace rt

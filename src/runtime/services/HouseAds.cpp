@@ -40,30 +40,7 @@ std::shared_ptr<Shape> closeFace(std::uint32_t fill) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> makeHouseBanner() {
-  auto b = std::make_shared<Sprite>();
-  auto& g = b->graphics();
-  g.lineStyle(2, 0x0b3d4a);
-  g.beginLinearGradient({{0, 0x2a9d8f}, {1, 0x1d6f7a}}, 0, 0, 0, 50);
-  g.drawRoundRect(0, 0, 320, 50, 8);
-  g.endFill();
-  g.noLine();
-  g.beginFill(0xf4d35e);
-  g.drawCircle(26, 25, 15);
-  g.endFill();
-  g.beginFill(0xe76f51);
-  g.moveTo(16, 25);
-  g.curveTo(26, 14, 36, 25);
-  g.curveTo(26, 36, 16, 25);
-  g.endFill();
-  b->addChild(label("Brinmoor Vestral", 15, 0xffffff, true, 48, 5, 264, 22));
-  b->addChild(label("Fresh fish, fair prices, every day", 11, 0xd8f3f0, false, 48, 26, 264, 20));
-  b->setMouseEnabled(false);
-  b->setMouseChildren(false);
-  return b;
-}
-
-std::shared_ptr<Sprite> makeHousePage(bool moreApps, std::function<void()> onClose) {
+std::shared_ptr<Sprite> makeMoreAppsPage(std::function<void()> onClose) {
   auto page = std::make_shared<Sprite>();
   auto& g = page->graphics();
   g.beginFill(0x041a24, 0.8);
@@ -83,15 +60,9 @@ std::shared_ptr<Sprite> makeHousePage(bool moreApps, std::function<void()> onClo
   g.lineTo(180, 380);
   g.curveTo(160, 380, 160, 360);
   g.endFill();
-  if (moreApps) {
-    page->addChild(label("More games from the harbour", 26, 0x0b3d4a, true, 160, 110, 480, 40));
-    page->addChild(label("Tides, nets and market days: new seaside games are on their way.", 16, 0x33545c,
-                         false, 190, 170, 420, 60));
-  } else {
-    page->addChild(label("Brinmoor Vestral", 30, 0x0b3d4a, true, 160, 110, 480, 44));
-    page->addChild(label("Cast your line, fill the live well and grow the finest fish market on the island.",
-                         16, 0x33545c, false, 190, 170, 420, 60));
-  }
+  page->addChild(label("More games from the harbour", 26, 0x0b3d4a, true, 160, 110, 480, 40));
+  page->addChild(label("Tides, nets and market days: new seaside games are on their way.", 16, 0x33545c, false,
+                       190, 170, 420, 60));
   auto close = std::make_shared<SimpleButton>(closeFace(0xe76f51), closeFace(0xf4845f), closeFace(0xc2553a));
   close->setName("close_btn");
   close->setPosition(652, 88);

@@ -1,5 +1,6 @@
 #include "runtime/display/Sprite.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/host/FrameLoop.hpp"
 #include "runtime/services/HouseAds.hpp"
 #include "runtime/services/Services.hpp"
 
@@ -16,22 +17,22 @@ void Interstitials::start(const std::string& appId, const std::string& appSignat
   started_ = true;
 }
 
-// House adverts are always at hand; there is nothing to fetch ahead.
+// Offline there is nothing to fetch ahead, and the house page is at hand.
 void Interstitials::cacheInterstitial() {}
 void Interstitials::cacheMoreApps() {}
-void Interstitials::showInterstitial() { show(false); }
-void Interstitials::showMoreApps() { show(true); }
 
-void Interstitials::show(bool moreApps) {
+void Interstitials::showInterstitial() { report(InterstitialOutcome::InterstitialFailed); }
+
+void Interstitials::showMoreApps() {
   Stage* stage = Stage::current();
   if (!started_ || !stage) {
-    report(moreApps ? InterstitialOutcome::MoreAppsFailed : InterstitialOutcome::InterstitialFailed);
+    report(InterstitialOutcome::MoreAppsFailed);
     return;
   }
   closeOverlay();
-  overlay_ = makeHousePage(moreApps, [] { Interstitials::instance().closeOverlay(); });
+  overlay_ = makeMoreAppsPage([] { Interstitials::instance().closeOverlay(); });
   stage->addChild(overlay_);
-  report(moreApps ? InterstitialOutcome::MoreAppsShown : InterstitialOutcome::InterstitialShown);
+  report(InterstitialOutcome::MoreAppsShown);
 }
 
 bool Interstitials::overlayVisible() const { return overlay_ && overlay_->stage() && overlay_->stage() == Stage::current(); }
@@ -42,10 +43,21 @@ void Interstitials::closeOverlay() {
 }
 
 void Interstitials::report(InterstitialOutcome o) {
-  if (listener_) {
-    auto fn = listener_;  // the listener may replace itself
-    fn(o);
+  pending_.push_back(o);
+  if (hooked_) return;
+  hooked_ = true;
+  FrameLoop::addAfterTickHook([] { Interstitials::instance().deliver(); });
+}
+
+void Interstitials::deliver() {
+  if (pending_.empty() || !listener_) {
+    pending_.clear();
+    return;
   }
+  auto outcomes = std::move(pending_);
+  pending_.clear();
+  auto fn = listener_;  // the listener may replace itself
+  for (auto o : outcomes) fn(o);
 }
 
 }  // namespace rt

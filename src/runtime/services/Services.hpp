@@ -45,26 +45,34 @@ class Analytics {
   std::vector<std::string> log_;
 };
 
-// Ad services: the banner is a house banner drawn at the bottom centre of the
-// stage, the interstitial and the more-apps page a full-stage house advert with
-// a close button. Both lie above the game on the current stage.
+// The advert services as on a device without network. The banner service
+// reports that it does not support the device, so no banner is ever drawn;
+// tests may stand in a device that supports it, on which the service only
+// records what it is asked.
 class BannerAds {
  public:
   static BannerAds& instance();
-  bool isSupported() const { return true; }
+  bool isSupported() const;
   void setUnitIds(const std::string& bannerId, const std::string& interstitialId);
   void showBanner();
   void hideBanner();
-  bool bannerVisible() const;
-  const std::string& bannerUnitId() const { return bannerId_; }
+  // The latest calls, oldest first: "supported?", "ids:<banner>/<interstitial>", "show", "hide".
+  const std::vector<std::string>& calls() const { return calls_; }
+  void clearCalls() { calls_.clear(); }
+  void standInSupportedDevice(bool on) { supported_ = on; }  // tests
 
  private:
-  std::string bannerId_, interstitialId_;
-  std::shared_ptr<DisplayObject> banner_;
+  void record(std::string call) const;
+  bool supported_ = false;
+  mutable std::vector<std::string> calls_;
 };
 
 enum class InterstitialOutcome { InterstitialShown, InterstitialFailed, MoreAppsShown, MoreAppsFailed };
 
+// An interstitial fails at once (there is none to fetch offline); the more-apps
+// page, which the player asks for by a button, is the game's own house page,
+// a full-stage page with a close button above the game. Outcomes reach the
+// listener between frames, after the tick that asked.
 class Interstitials {
  public:
   static Interstitials& instance();
@@ -80,11 +88,13 @@ class Interstitials {
   void setListener(std::function<void(InterstitialOutcome)> fn) { listener_ = std::move(fn); }
 
  private:
-  void show(bool moreApps);
   void report(InterstitialOutcome o);
+  void deliver();
   std::string appId_, appSignature_;
   bool started_ = false;
   std::function<void(InterstitialOutcome)> listener_;
+  std::vector<InterstitialOutcome> pending_;
+  bool hooked_ = false;
   std::shared_ptr<DisplayObject> overlay_;
 };
 
