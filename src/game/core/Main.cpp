@@ -301,6 +301,7 @@ void Main::Impl::startUp() {
     e.preventDefault();
     e.stopImmediatePropagation();
   }, guard());
+  notices.addEventListener(rt::AppNotices::WINDOW_CLOSE, [this](rt::Event&) { main.onWindowClose(); }, guard());
   notices.addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) { main.onDeactivateNative(); }, guard());
   notices.addEventListener(rt::Event::ACTIVATE, [this](rt::Event&) { main.onActivateNative(); }, guard());
 
@@ -701,6 +702,13 @@ void Main::onDeactivateNative() {
   sound.setSFXVolume(0);
   sound.setVoiceVolume(0);
   rt::Tweener::pauseAll();
+}
+
+void Main::onWindowClose() {
+  saveGame();
+  // That save is the last of this run: nothing the program's end sets off
+  // may write over it.
+  SaveLoadManager::getInstance().setIsGameInPlay(false);
 }
 
 void Main::onActivateNative() {

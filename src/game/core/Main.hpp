@@ -183,6 +183,10 @@ class Main : public rt::MovieClip {
   // Application notices (also reached through rt::AppNotices).
   void onDeactivateNative();
   void onActivateNative();
+  // The desktop window's close button (not the phone's exit request, which is
+  // refused): a game in play is saved as going back to the title saves it,
+  // then the host ends the program.
+  void onWindowClose();
 
  private:
   struct Impl;

@@ -1,7 +1,6 @@
 #include "runtime/host/SdlHost.hpp"
 
 #include <SDL.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "runtime/audio/SoundLibrary.hpp"
 #include "runtime/host/CairoRenderer.hpp"
 #include "runtime/host/Letterbox.hpp"
+#include "runtime/host/WindowPresenter.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -23,10 +23,7 @@ constexpr int MAX_CATCH_UP_TICKS = 4;
 struct SdlHost::Impl {
   std::string error;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  cairo_surface_t* surface = nullptr;
-  int textureW = 0, textureH = 0;
+  std::unique_ptr<WindowPresenter> presenter;
   SDL_Cursor* arrow = nullptr;
   SDL_Cursor* hand = nullptr;
   bool handShown = false;
@@ -35,15 +32,15 @@ struct SdlHost::Impl {
   Letterbox box;
   std::uint64_t shownVersion = 0;  // the stage's render version last shown
   bool dirty = true;               // the window needs painting whatever changed
+  bool whole = true;               // ... bars and all (a resize, an uncovered window)
 
   bool open() {
-    // Signals end the program as usual; only the close button is an exit request.
+    // Signals end the program as usual; only the close button saves on the way out.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = SDL_GetError();
       return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(Stage::WIDTH), static_cast<int>(Stage::HEIGHT),
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -52,58 +49,35 @@ struct SdlHost::Impl {
       return false;
     }
     SDL_SetWindowMinimumSize(window, 400, 240);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-      error = SDL_GetError();
-      return false;
-    }
+    presenter = WindowPresenter::open(window, error);
+    if (!presenter) return false;
     arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
   }
 
   ~Impl() {
-    if (surface) cairo_surface_destroy(surface);
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    presenter.reset();
     if (window) SDL_DestroyWindow(window);
     if (arrow) SDL_FreeCursor(arrow);
     if (hand) SDL_FreeCursor(hand);
     SDL_Quit();
   }
 
-  void layout() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    box = Letterbox::fit(w, h);
-    if (box.width == textureW && box.height == textureH && texture) return;
-    if (texture) SDL_DestroyTexture(texture);
-    if (surface) cairo_surface_destroy(surface);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.width,
-                                box.height);
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
-    textureW = box.width;
-    textureH = box.height;
-    dirty = true;
-  }
-
   void present(Stage& stage) {
-    layout();
-    if (!texture) return;
+    int w = 0, h = 0;
+    presenter->outputSize(w, h);
+    Letterbox fitted = Letterbox::fit(w, h);
+    if (fitted.width != box.width || fitted.height != box.height || fitted.offsetX != box.offsetX ||
+        fitted.offsetY != box.offsetY)
+      dirty = whole = true;
+    box = fitted;
     // Nothing changed on the stage: the last picture still stands.
     if (!dirty && stage.renderVersion() == shownVersion) return;
-    dirty = false;
-    shownVersion = stage.renderVersion();
     // Drawn at the window's size, so the art stays sharp when the window grows.
-    painter.renderStage(surface, stage, box.scale, 0, 0);
-    cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect dst{box.offsetX, box.offsetY, textureW, textureH};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+    if (!presenter->present(painter, stage, box, whole)) return;  // tried again next frame
+    dirty = whole = false;
+    shownVersion = stage.renderVersion();
   }
 
   // Window coordinates (which may differ from output pixels on high-density
@@ -111,7 +85,7 @@ struct SdlHost::Impl {
   Point toStage(int wx, int wy) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    presenter->outputSize(ow, oh);
     return box.toStage(wx * static_cast<double>(ow) / std::max(ww, 1), wy * static_cast<double>(oh) / std::max(wh, 1));
   }
 
@@ -129,15 +103,19 @@ struct SdlHost::Impl {
   void handle(const SDL_Event& e, Stage& stage) {
     switch (e.type) {
       case SDL_QUIT:
-        // The game may refuse; when nobody does, the window closes.
-        if (AppNotices::instance().requestExit()) AppNotices::instance().exit();
+        // The desktop's quit, not the phone's exit request: the game may save,
+        // but it cannot refuse.
+        if (!AppNotices::instance().exitRequested()) {
+          AppNotices::instance().notifyWindowClose();
+          AppNotices::instance().exit();
+        }
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
         else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          dirty = true;
+          dirty = whole = true;
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -185,7 +163,7 @@ SdlHost::~SdlHost() {
   SoundLibrary::instance().shutdown();
 }
 
-bool SdlHost::ok() const { return impl_->window && impl_->renderer; }
+bool SdlHost::ok() const { return impl_->window && impl_->presenter; }
 const std::string& SdlHost::error() const { return impl_->error; }
 
 int SdlHost::run() {

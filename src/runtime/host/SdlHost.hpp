@@ -3,9 +3,11 @@
 // shows the 800 × 480 stage letterboxed at its 5:3 shape, feeds it the pointer
 // in stage coordinates and runs fixed ticks of 30 a second off the real clock
 // (catching up at most a few ticks, then dropping time). Focus loss and gain
-// become deactivate and activate notices, the close button an exit request
-// (which the game may refuse), Escape the back key. It ends once the game
-// calls AppNotices::exit().
+// become deactivate and activate notices and Escape the back key. The close
+// button is the desktop's quit: the window-close notice goes out (the game
+// saves on it) and the program ends, whatever the game says. It also ends once
+// the game calls AppNotices::exit(). How the picture reaches the window is
+// WindowPresenter's business.
 #include <functional>
 #include <memory>
 #include <string>

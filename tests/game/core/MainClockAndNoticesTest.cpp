@@ -5,6 +5,7 @@
 #include "ShellFakes.hpp"
 #include "game/core/DayInfo.hpp"
 #include "game/core/GlobalVariableManager.hpp"
+#include "game/core/SaveLoadManager.hpp"
 #include "runtime/services/AppNotices.hpp"
 
 namespace {
@@ -142,6 +143,23 @@ TEST_F(ShellTest, NoticesFromTheHostReachTheShellAndExitAndBackAreRefused) {
   EXPECT_EQ(SoundManager::getInstance().getBGMVolume(), 0);
   notices.notifyActivate();
   EXPECT_EQ(SoundManager::getInstance().getBGMVolume(), 0.7);
+}
+
+TEST_F(ShellTest, TheWindowsCloseButtonSavesTheGameInPlayAndThatSaveIsTheLast) {
+  toTitle();
+  auto& store = SaveLoadManager::getInstance();
+  store.setIsGameInPlay(true);
+  auto& notices = rt::AppNotices::instance();
+  notices.notifyWindowClose();
+  EXPECT_EQ(saves, 1);
+  // Whatever the program's end sets off writes nothing over it.
+  EXPECT_FALSE(store.saveGame());
+  EXPECT_FALSE(store.isGameInPlay());
+  // The phone's keys are still refused.
+  notices.resetExit();
+  EXPECT_FALSE(notices.requestExit());
+  notices.notifyBackKey();
+  EXPECT_FALSE(notices.exitRequested());
 }
 
 }  // namespace
