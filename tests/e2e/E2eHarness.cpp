@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -144,6 +145,40 @@ double Image::share(std::uint32_t color, int tolerance) const {
   return static_cast<double>(n) / rgb.size();
 }
 
+Image Image::scaled(int w, int h) const {
+  Image out;
+  out.width = w;
+  out.height = h;
+  out.rgb.resize(static_cast<size_t>(w) * h);
+  if (width == 0 || height == 0) return out;
+  // Area averaging with fractional edges, so a scaled picture comes back to
+  // what the stage drew at its own size (but for the anti-aliasing).
+  const double sx = static_cast<double>(width) / w, sy = static_cast<double>(height) / h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double sum[3] = {0, 0, 0}, weight = 0;
+      double x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
+      for (int yy = static_cast<int>(y0); yy < std::min(height, static_cast<int>(std::ceil(y1))); ++yy) {
+        double wy = std::min<double>(yy + 1, y1) - std::max<double>(yy, y0);
+        for (int xx = static_cast<int>(x0); xx < std::min(width, static_cast<int>(std::ceil(x1))); ++xx) {
+          double wgt = wy * (std::min<double>(xx + 1, x1) - std::max<double>(xx, x0));
+          std::uint32_t p = at(xx, yy);
+          sum[0] += wgt * ((p >> 16) & 0xFF);
+          sum[1] += wgt * ((p >> 8) & 0xFF);
+          sum[2] += wgt * (p & 0xFF);
+          weight += wgt;
+        }
+      }
+      auto channel = [&](int i) { return static_cast<std::uint32_t>(std::lround(sum[i] / weight)) & 0xFF; };
+      out.rgb[static_cast<size_t>(y) * w + x] = channel(0) << 16 | channel(1) << 8 | channel(2);
+    }
+  return out;
+}
+
+std::vector<WindowSize> windowSizes() { return {{800, 480}, {1000, 700}}; }
+
+std::string sizeName(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
 bool Image::blank() const { return rgb.empty() || share(rgb.front(), 4) > 0.999; }
 
 std::optional<Image> Image::loadPng(const std::string& path) {
@@ -168,14 +203,37 @@ std::optional<Image> Image::loadPng(const std::string& path) {
 }
 
 XServer::XServer() {
+  // Room for the larger window size, with the window in the corner.
+  const std::vector<std::string> screen{"-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+  if (const char* fixed = std::getenv("BV_E2E_DISPLAY"); fixed && *fixed) {
+    int n = std::atoi(fixed);
+    std::vector<std::string> argv{"Xvfb", ":" + std::to_string(n)};
+    argv.insert(argv.end(), screen.begin(), screen.end());
+    pid_ = spawn(argv, {}, -1, "");
+    if (pid_ < 0) {
+      why_ = "Xvfb is not installed";
+      return;
+    }
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) sleepSeconds(0.1);
+    if (!std::filesystem::exists(socket) || waitpid(pid_, nullptr, WNOHANG) != 0) {
+      why_ = "Xvfb did not start on display :" + std::to_string(n);
+      stopProcess(pid_);
+      pid_ = -1;
+      return;
+    }
+    display_ = n;
+    return;
+  }
   int fds[2];
   if (pipe(fds) != 0) {
     why_ = "no pipe";
     return;
   }
   // Xvfb picks a free display itself and writes its number to the pipe.
-  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-               {}, -1, "", {fds[0]});
+  std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(fds[1])};
+  argv.insert(argv.end(), screen.begin(), screen.end());
+  pid_ = spawn(argv, {}, -1, "", {fds[0]});
   close(fds[1]);
   if (pid_ < 0) {
     close(fds[0]);
@@ -231,14 +289,47 @@ Game::Game(const XServer& x, const std::string& binary) : x_(x) {
 }
 
 Game::~Game() {
-  stopProcess(pid_);
+  if (reap()) stopProcess(pid_);
   if (!dataDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
 }
 
-bool Game::running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+bool Game::reap() const {
+  if (pid_ <= 0 || ended_) return false;
+  int status = 0;
+  pid_t r = waitpid(pid_, &status, WNOHANG);
+  if (r == 0) return true;
+  ended_ = true;
+  if (r == pid_ && WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+  return false;
+}
+
+bool Game::running() const { return reap(); }
+
+std::optional<int> Game::waitForExit(double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * patience());
+  while (reap() && std::chrono::steady_clock::now() < deadline) sleepSeconds(0.05);
+  return exitCode_;
+}
+
+bool Game::closeWindow() const { return !window_.empty() && sendWindowClose(x_.display(), std::stoul(window_)); }
+
+bool Game::resizeWindow(int width, int height) {
+  if (window_.empty()) return false;
+  run({"xdotool", "windowsize", window_, std::to_string(width), std::to_string(height)}, x_.env());
+  run({"xdotool", "windowmove", window_, "0", "0"}, x_.env());
+  for (double t = 0; t < 5 * patience(); t += 0.1) {
+    auto g = geometry();
+    if (g && g->w == width && g->h == height && g->x == 0 && g->y == 0) {
+      sleepSeconds(0.3);  // a frame or two at the new size
+      return true;
+    }
+    sleepSeconds(0.1);
+  }
+  return false;
+}
 
 std::string Game::logText() const {
   std::ifstream in(logPath_);
@@ -287,7 +378,16 @@ std::optional<Image> Game::screenshotStage() const {
   auto shot = x_.screenshot();
   if (!g || !shot) return std::nullopt;
   auto box = rt::Letterbox::fit(g->w, g->h);
-  return shot->crop(g->x + box.offsetX, g->y + box.offsetY, box.width, box.height);
+  auto stage = shot->crop(g->x + box.offsetX, g->y + box.offsetY, box.width, box.height);
+  if (stage.width == 800 && stage.height == 480) return stage;
+  return stage.scaled(800, 480);
+}
+
+std::optional<Image> Game::screenshotWindow() const {
+  auto g = geometry();
+  auto shot = x_.screenshot();
+  if (!g || !shot) return std::nullopt;
+  return shot->crop(g->x, g->y, g->w, g->h);
 }
 
 bool Game::waitForStage(double seconds, const std::function<bool(const Image&)>& ok, Image* last) const {
@@ -314,3 +414,15 @@ bool Game::clickStage(double sx, double sy) const {
 }
 
 }  // namespace e2e
+
+::testing::AssertionResult EndToEnd::openWindow(e2e::Game& game, double seconds) {
+  if (!game.waitForWindow(seconds)) return ::testing::AssertionFailure() << "no window; the game said:\n" << game.logText();
+  auto size = GetParam();
+  if (size.width == 800 && size.height == 480) return ::testing::AssertionSuccess();
+  if (!game.resizeWindow(size.width, size.height))
+    return ::testing::AssertionFailure() << "the window did not take the size " << e2e::sizeName(size);
+  return ::testing::AssertionSuccess();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EndToEnd, ::testing::ValuesIn(e2e::windowSizes()),
+                         [](const ::testing::TestParamInfo<e2e::WindowSize>& info) { return e2e::sizeName(info.param); });

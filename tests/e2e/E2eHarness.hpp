@@ -6,13 +6,19 @@
 //   e2e::XServer x;                      // GTEST_SKIP when !x.ok()
 //   e2e::Game game(x);                   // the built binary, fresh save folder
 //   ASSERT_TRUE(game.waitForWindow(10));
-//   auto shot = game.screenshotStage();  // the stage's 800 × 480 pixels
+//   game.resizeWindow(1000, 700);         // letterboxed at 1.25 times the stage
+//   auto shot = game.screenshotStage();  // the stage, brought to 800 × 480
 //   game.clickStage(400, 300);
+//   game.closeWindow();                  // as the window's close button does
+//
+// BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,8 +38,19 @@ struct Image {
   double share(std::uint32_t color, int tolerance = 24) const;
   // True when every pixel is within a few levels of the first one.
   bool blank() const;
+  // Brought to another size, each pixel the mean of the area it covers.
+  Image scaled(int w, int h) const;
   static std::optional<Image> loadPng(const std::string& path);
 };
+
+// The window sizes the window tests run at: the stage's own, and a larger one
+// with bars above and below.
+struct WindowSize {
+  int width, height;
+};
+std::vector<WindowSize> windowSizes();
+std::string sizeName(const WindowSize& s);
+inline void PrintTo(const WindowSize& s, std::ostream* os) { *os << sizeName(s); }
 
 class XServer {
  public:
@@ -65,12 +82,25 @@ class Game {
   // Waits for the game's window; false when it did not appear in time. Like
   // every wait here it stretches by patience().
   bool waitForWindow(double seconds);
-  // The window's stage area (letterboxed inside the window) as screen pixels.
+  // Resizes the window and moves it to the screen's corner; false when the
+  // window did not take the size in time.
+  bool resizeWindow(int width, int height);
+  // The window's stage area (letterboxed inside the window), brought to the
+  // stage's 800 × 480 when the window shows it at another size.
   std::optional<Image> screenshotStage() const;
+  // The whole window as screen pixels, bars and all.
+  std::optional<Image> screenshotWindow() const;
   // Polls screenshots until `ok` holds for one (true) or time runs out.
   bool waitForStage(double seconds, const std::function<bool(const Image&)>& ok, Image* last = nullptr) const;
   // Moves the pointer to the stage point and clicks the left button.
   bool clickStage(double x, double y) const;
+  // Asks the window to close as a window manager does for its close button.
+  bool closeWindow() const;
+  // Waits for the game to end; its exit code, or nothing when it still runs
+  // (or was ended by a signal).
+  std::optional<int> waitForExit(double seconds);
+  // The game's XDG_DATA_HOME, where its saved game lies.
+  const std::string& dataDir() const { return dataDir_; }
   const std::string& log() const { return logPath_; }
   std::string logText() const;
 
@@ -80,11 +110,19 @@ class Game {
   };
   std::optional<Geometry> geometry() const;
   const XServer& x_;
+  // Collects the game's end once it came; true while it runs.
+  bool reap() const;
   pid_t pid_ = -1;
+  mutable bool ended_ = false;
+  mutable std::optional<int> exitCode_;
   std::string window_;
   std::string dataDir_;
   std::string logPath_;
 };
+
+// Sends the window the close request a window manager sends for its close
+// button (WM_DELETE_WINDOW); false when the display could not be reached.
+bool sendWindowClose(const std::string& display, unsigned long window);
 
 void sleepSeconds(double s);
 // How much longer than asked every wait lasts (1 on an idle machine, up to 4
@@ -92,3 +130,10 @@ void sleepSeconds(double s);
 double patience();
 
 }  // namespace e2e
+
+// The window tests, each run at every size of e2e::windowSizes().
+class EndToEnd : public ::testing::TestWithParam<e2e::WindowSize> {
+ protected:
+  // Waits for the game's window and gives it this run's size.
+  ::testing::AssertionResult openWindow(e2e::Game& game, double seconds = 10);
+};

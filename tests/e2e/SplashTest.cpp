@@ -36,12 +36,12 @@ std::map<std::uint32_t, double> splashColours() {
 
 }  // namespace
 
-TEST(EndToEnd, GameOpensItsWindowAndShowsTheDeveloperSplash) {
+TEST_P(EndToEnd, GameOpensItsWindowAndShowsTheDeveloperSplash) {
   e2e::XServer x;
   if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
   auto expected = splashColours();
   e2e::Game game(x);
-  ASSERT_TRUE(game.waitForWindow(10)) << "no window; the game said:\n" << game.logText();
+  ASSERT_TRUE(openWindow(game));
   e2e::Image last;
   bool shown = game.waitForStage(12, [&](const e2e::Image& img) {
     if (img.width != 800 || img.height != 480 || img.blank()) return false;

@@ -1,15 +1,23 @@
 // The real game in a window: from the title, Play and then New Game lead into
-// the game, and the stage shows the island map or the market park.
+// the game, and the stage shows the island map or the market park; the
+// window's close button then saves that game and ends the program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "E2eHarness.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/core/SavedGameEnvelope.hpp"
+#include "game/core/SavedGamePayload.hpp"
+#include "game/core/Settings.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/market/EnviroZEL.hpp"
 #include "runtime/host/HeadlessHost.hpp"
+#include "runtime/store/LocalStore.hpp"
 
 namespace {
 
@@ -38,44 +46,100 @@ double likeness(const e2e::Image& shot, const std::vector<std::uint32_t>& refere
   return double(close) / reference.size();
 }
 
-}  // namespace
+// Pictures of the screens, drawn headless, to hold the window's stage against.
+struct References {
+  std::vector<std::uint32_t> title, map, market;
+  References() {
+    DatabaseKAVMap::resetInstance();
+    map = picture(std::make_shared<KAVMap>());
+    market = picture(std::make_shared<EnviroZEL>());
+    title = picture(std::make_shared<MainMenuManager>());
+  }
+};
 
-TEST(EndToEnd, PlayThenNewGameShowsTheMapOrTheMarket) {
-  e2e::XServer x;
-  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
-  DatabaseKAVMap::resetInstance();
-  auto map = std::make_shared<KAVMap>();
-  const auto mapPicture = picture(map);
-  const auto marketPicture = picture(std::make_shared<EnviroZEL>());
-
-  const auto titlePicture = picture(std::make_shared<MainMenuManager>());
-
-  e2e::Game game(x);
-  ASSERT_TRUE(game.waitForWindow(10)) << "no window; the game said:\n" << game.logText();
+// From the start to a new game in play: the title, Play, New Game, and then
+// the island map or the market park on the stage.
+::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
   // Loading screen and developer splash, then the title.
-  ASSERT_TRUE(game.waitForStage(20, [&](const e2e::Image& img) { return likeness(img, titlePicture) > 0.6; }))
-      << "the title never showed\n" << game.logText();
-  ASSERT_TRUE(game.clickStage(PLAY_X, PLAY_Y));
+  if (!game.waitForStage(20, [&](const e2e::Image& img) { return likeness(img, refs.title) > 0.6; }))
+    return ::testing::AssertionFailure() << "the title never showed\n" << game.logText();
+  if (!game.clickStage(PLAY_X, PLAY_Y)) return ::testing::AssertionFailure() << "no click on Play";
   // The choice has slid in once the orange end of its New Game button (right of
   // the label) stands where it belongs.
   double orange = 0;
-  ASSERT_TRUE(game.waitForStage(15, [&](const e2e::Image& img) {
-    if (img.width != 800 || img.height != 480) return false;
-    orange = img.crop(NEW_GAME_X + 70, NEW_GAME_Y - 8, 30, 16).share(0xFFB636, 48);
-    return orange > 0.5;
-  })) << "the new-game choice never showed (orange share " << orange << ")\n" << game.logText();
+  if (!game.waitForStage(15, [&](const e2e::Image& img) {
+        orange = img.crop(NEW_GAME_X + 70, NEW_GAME_Y - 8, 30, 16).share(0xFFB636, 48);
+        return orange > 0.5;
+      }))
+    return ::testing::AssertionFailure() << "the new-game choice never showed (orange share " << orange << ")\n"
+                                         << game.logText();
   e2e::sleepSeconds(0.5);
-  ASSERT_TRUE(game.clickStage(NEW_GAME_X, NEW_GAME_Y));
+  if (!game.clickStage(NEW_GAME_X, NEW_GAME_Y)) return ::testing::AssertionFailure() << "no click on New Game";
   e2e::Image last;
   double bestMap = 0, bestMarket = 0;
   bool inGame = game.waitForStage(10, [&](const e2e::Image& img) {
-    bestMap = std::max(bestMap, likeness(img, mapPicture));
-    bestMarket = std::max(bestMarket, likeness(img, marketPicture));
+    bestMap = std::max(bestMap, likeness(img, refs.map));
+    bestMarket = std::max(bestMarket, likeness(img, refs.market));
     // The title matches either in under a tenth of its pixels; the welcome tip
     // that opens over the market darkens part of it, hence the low bar.
     return bestMap > 0.35 || bestMarket > 0.35;
   }, &last);
-  EXPECT_TRUE(inGame) << "neither the map nor the market showed (likeness " << bestMap << " and " << bestMarket
-                      << "); last stage picture " << last.width << "x" << last.height << "\n" << game.logText();
+  if (!inGame)
+    return ::testing::AssertionFailure() << "neither the map nor the market showed (likeness " << bestMap << " and "
+                                         << bestMarket << "); last stage picture " << last.width << "x"
+                                         << last.height << "\n" << game.logText();
+  return ::testing::AssertionSuccess();
+}
+
+// The saved game in the game's folder, read as the game reads it: the entries
+// when it is there and passes every check.
+std::optional<std::vector<std::string>> savedGame(const e2e::Game& game) {
+  rt::LocalStore::setRootDirectory(game.dataDir() + "/brinmoor-vestral");
+  auto store = rt::LocalStore::open(SaveLoadManager::storeName(), Settings::SAVE_STORE_PATH);
+  rt::LocalStore::setRootDirectory("");
+  auto stored = store->get(SaveLoadManager::SAVED_FIELD);
+  auto payload = stored ? SavedGameEnvelope::open(*stored) : std::nullopt;
+  return payload ? SavedGamePayload::check(*payload) : std::nullopt;
+}
+
+// Game time in the saved game: day and tenth-of-a-second ticks of the day clock.
+long long savedClock(const std::vector<std::string>& entries) {
+  auto day = SavedGamePayload::readWholeNumber(entries[6]);
+  auto tick = SavedGamePayload::readWholeNumber(entries[26]);
+  return day && tick ? *day * 1000 + *tick : -1;
+}
+
+}  // namespace
+
+TEST_P(EndToEnd, PlayThenNewGameShowsTheMapOrTheMarket) {
+  e2e::XServer x;
+  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
+  References refs;
+  e2e::Game game(x);
+  ASSERT_TRUE(openWindow(game));
+  EXPECT_TRUE(startNewGame(game, refs));
   EXPECT_TRUE(game.running()) << game.logText();
+}
+
+TEST_P(EndToEnd, TheCloseButtonSavesTheGameInPlayWholeAndUpToDateThenEndsTheGame) {
+  e2e::XServer x;
+  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
+  References refs;
+  e2e::Game game(x);
+  ASSERT_TRUE(openWindow(game));
+  ASSERT_TRUE(startNewGame(game, refs));
+  // Play on for a while after the last save the game made by itself.
+  e2e::sleepSeconds(1);
+  auto before = savedGame(game);
+  long long clockBefore = before ? savedClock(*before) : 0;
+  e2e::sleepSeconds(3);
+  ASSERT_TRUE(game.closeWindow());
+  auto code = game.waitForExit(10);
+  ASSERT_TRUE(code.has_value()) << "the game did not end on the close button\n" << game.logText();
+  EXPECT_EQ(*code, 0) << game.logText();
+  auto after = savedGame(game);
+  ASSERT_TRUE(after.has_value()) << "no whole saved game on disk after the close";
+  EXPECT_GT(savedClock(*after), clockBefore) << "the save on disk is the one from before the close";
+  for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
+    EXPECT_EQ(f.path().extension(), ".store") << "left behind: " << f.path();
 }
