@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ParkFixture.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/market/PopUp_Report.hpp"
 #include "game/market/PopUp_TicketPrice.hpp"
 #include "runtime/display/SimpleButton.hpp"
@@ -56,6 +57,22 @@ TEST(ParkPopUps, ReportButtonOpensAReportThatOkTakesOff) {
   s.seconds(0.6);
   EXPECT_EQ(park.getNumberOfPopUp_Report(), 0);
   EXPECT_EQ(report->parent(), nullptr);
+}
+
+TEST(ParkPopUps, OnlyTheTicketTipSlidesTheFirstTicketPopUpOut) {
+  ParkStage s;
+  auto& park = s.openPark(1);
+  press(s, park, "gate_btn");
+  press(s, park, "gate_btn");
+  s.seconds(1);
+  auto second = park.getPopUp_TicketPrice(1);
+  for (int otherTip : {3, 4, 6}) GameNotices::getInstance().announce(GameNotice::TipClosed, otherTip);
+  s.seconds(1);
+  ASSERT_EQ(park.getNumberOfPopUp_TicketPrice(), 2);
+  GameNotices::getInstance().announce(GameNotice::TipClosed, 5);
+  s.seconds(1);
+  EXPECT_EQ(park.getNumberOfPopUp_TicketPrice(), 1);
+  EXPECT_EQ(park.getPopUp_TicketPrice(0), second);
 }
 
 TEST(ParkPopUps, RemovingTheParkRemovesItsOpenPopUps) {
