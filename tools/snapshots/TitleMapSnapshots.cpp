@@ -38,6 +38,19 @@ SNAPSHOT("map_villa_side", [](rt::HeadlessHost& host) {
   KAVMap::getInstance()->onClickLockedBridge_btn();
   host.seconds(1.2);
 });
+// The villa question on the map, with the gold for it and without.
+SNAPSHOT("popup_buy_villa", [](rt::HeadlessHost& host) {
+  mapScene(host, KAVMap::PLACE_MARKET, true);
+  GlobalVariableManager::getInstance().setUserMoney(100000);
+  KAVMap::getInstance()->attachPopUp_BuyVilla();
+  host.seconds(1.5);
+});
+SNAPSHOT("popup_buy_villa_short", [](rt::HeadlessHost& host) {
+  mapScene(host, KAVMap::PLACE_MARKET, true);
+  GlobalVariableManager::getInstance().setUserMoney(99999);
+  KAVMap::getInstance()->attachPopUp_BuyVilla();
+  host.seconds(1.5);
+});
 // Halfway across: the bridge between the two islands.
 SNAPSHOT("map_villa_crossing", [](rt::HeadlessHost& host) {
   mapScene(host, KAVMap::PLACE_MARKET, true);

@@ -273,6 +273,29 @@ TEST_F(MainMenuManagerTest, BackToTitleWaitsForTheWalkAndTheSlide) {
   EXPECT_EQ(menu->y(), 0);
 }
 
+// A saved game that owns the villa with its quest open ended during the pan:
+// continuing plays the pan's ending (the quest, then its tip); otherwise nothing.
+TEST_F(MainMenuManagerTest, ContinueFinishesAVillaPanCutShort) {
+  struct Case {
+    bool villa, questOpen, ending;
+  } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.villa) + std::to_string(c.questOpen));
+    services->savedGame = true;
+    services->villa = c.villa;
+    services->questOpen.clear();
+    if (c.questOpen) services->questOpen.insert("ID_QUEST_BUY_EMERALD_VILLA");
+    click("play_btn");
+    host.seconds(1);
+    services->calls.clear();
+    clickIn(*menu->getPopUp_NewGameLoadGame(), "continue_btn");
+    EXPECT_EQ(services->count("quest:ID_QUEST_BUY_EMERALD_VILLA"), c.villa ? 1 : 0);
+    EXPECT_EQ(services->count("tip:15"), c.ending ? 1 : 0);
+    host.seconds(1.2);
+    menu->setY(0);
+  }
+}
+
 TEST_F(MainMenuManagerTest, HideAndShowKeepThePlace) {
   menu->setY(-480);
   menu->hide();
