@@ -1,5 +1,6 @@
 // Snapshots of the title menu, the island map and their pop-ups.
 #include "Snapshot.hpp"
+#include "runtime/services/Services.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
@@ -104,6 +105,13 @@ SNAPSHOT("popup_new_game_confirmation", [](rt::HeadlessHost& host) {
 });
 SNAPSHOT("popup_high_scores", [](rt::HeadlessHost& host) {
   menuScene(host)->onClickHighScore_btn();
+  host.tick(1);
+});
+SNAPSHOT("popup_high_scores_list", [](rt::HeadlessHost& host) {
+  auto menu = menuScene(host);
+  const double scores[] = {48210, 31900, 22575, 12040, 9900, 5120, 3300, 1200};
+  for (double score : scores) rt::ScoreBoard::instance().submit(HubServices::get().highScoreId(), "", score);
+  menu->onClickHighScore_btn();
   host.tick(1);
 });
 

@@ -4,6 +4,7 @@
 #include "assets/common/Widgets.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/Shape.hpp"
+#include "runtime/display/TextField.hpp"
 
 namespace {
 
@@ -98,17 +99,93 @@ void paintNewGameConfirmation(rt::MovieClip& mc) {
   mc.place(1, 1, "no_btn", [] { return button("NO", p::BUTTON_GREEN); }, rt::Placement{485, 300});
 }
 
+// The high-score board, framed like the other pop-ups: a ribbon for its title
+// (title_txt, set by the board), ten ranked rows (row1_mc .. row10_mc, each with
+// rank_txt, name_txt and score_txt; the top three wear medals), and a trophy with
+// a message (message_txt) for an empty board or a score just submitted.
+constexpr double BOARD_X = 400, BOARD_Y = 250, BOARD_W = 440, BOARD_H = 340;
+constexpr double ROW_TOP = BOARD_Y - BOARD_H / 2 + 40, ROW_H = 26, ROW_W = 360;
+constexpr double TITLE_W = BOARD_W * 0.7 - 20, TITLE_H = 32;
+
+std::shared_ptr<rt::DisplayObject> scoreRow(int rank) {
+  auto row = std::make_shared<rt::Sprite>();
+  auto& g = row->graphics();
+  g.noLine();
+  g.beginFill(rank % 2 ? p::WOOD : 0xFFFFFF, rank % 2 ? 0.12 : 0.35);
+  g.drawRoundRect(-ROW_W / 2, 1, ROW_W, ROW_H - 2, 8);
+  g.endFill();
+  static constexpr std::uint32_t medals[3] = {p::GOLD, 0xC9D1D8, 0xD9945A};
+  const double mx = -ROW_W / 2 + 20, my = ROW_H / 2;
+  g.lineStyle(2, rank <= 3 ? w::shade(medals[rank - 1], -0.35) : w::shade(p::PANEL_EDGE, 0.3));
+  g.beginFill(rank <= 3 ? medals[rank - 1] : p::PANEL);
+  g.drawCircle(mx, my, 10);
+  g.endFill();
+  g.noLine();
+  auto rankText = w::makeText(std::to_string(rank), w::labelStyle(12, p::TEXT_DARK), mx, my, 24);
+  rankText->setName("rank_txt");
+  row->addChild(rankText);
+  auto nameStyle = w::bodyStyle(15, p::TEXT_DARK);
+  nameStyle.align = rt::TextAlign::Left;
+  nameStyle.bold = true;
+  auto name = std::make_shared<rt::TextField>("", nameStyle, 200, 20);
+  name->setName("name_txt");
+  name->setPosition(-ROW_W / 2 + 40, 3);
+  row->addChild(name);
+  auto scoreStyle = w::numberStyle(15, p::TEXT_DARK);
+  scoreStyle.align = rt::TextAlign::Right;
+  scoreStyle.bold = true;
+  auto score = std::make_shared<rt::TextField>("", scoreStyle, 120, 20);
+  score->setName("score_txt");
+  score->setPosition(ROW_W / 2 - 132, 3);
+  row->addChild(score);
+  row->setMouseChildren(false);
+  return row;
+}
+
+void trophy(Graphics& g) {
+  g.lineStyle(3, p::GOLD_DARK);
+  g.beginFill(p::GOLD);
+  g.moveTo(-30, -34);
+  g.lineTo(30, -34);
+  g.curveTo(30, 6, 0, 10);
+  g.curveTo(-30, 6, -30, -34);
+  g.endFill();
+  g.noLine();
+  g.lineStyle(5, p::GOLD_DARK);
+  g.moveTo(-30, -26);
+  g.curveTo(-48, -24, -30, -4);
+  g.moveTo(30, -26);
+  g.curveTo(48, -24, 30, -4);
+  g.noLine();
+  g.beginFill(p::GOLD_DARK);
+  g.drawRect(-6, 10, 12, 14);
+  g.drawRoundRect(-22, 24, 44, 10, 4);
+  g.endFill();
+  g.beginFill(0xFFFFFF, 0.85);
+  w::drawStar(g, 0, -14, 11, 5, -90);
+  g.endFill();
+}
+
 void paintScoreboard(rt::MovieClip& mc) {
   veil(mc);
-  frame(mc, "", 400, 240, 420, 400);
-  text(mc, "title_txt", "HIGH SCORES", 400, 56, 380, 26);
-  mc.place(1, 1, "list_txt", [] {
-    auto style = w::bodyStyle(17);
-    style.align = rt::TextAlign::Center;
-    style.leading = 5;
-    return std::make_shared<rt::TextField>("", style, 360, 300);
-  }, rt::Placement{220, 104});
-  mc.place(1, 1, "close_btn", [] { return w::makeCloseButton(); }, rt::Placement{598, 52});
+  frame(mc, "", BOARD_X, BOARD_Y, BOARD_W, BOARD_H);
+  // The ribbon is as wide as the longer title ("SCORE SUBMITTED"); the board writes its own.
+  mc.place(1, 1, "", [] { return w::makeTitleRibbon(std::string(15, ' '), BOARD_W * 0.7); },
+           rt::Placement{BOARD_X, BOARD_Y - BOARD_H / 2});
+  mc.place(1, 1, "title_txt", [] {
+    return std::make_shared<rt::TextField>("HIGH SCORES", w::titleStyle(24, p::TEXT_LIGHT), TITLE_W, TITLE_H);
+  }, rt::Placement{BOARD_X - TITLE_W / 2, BOARD_Y - BOARD_H / 2 - TITLE_H / 2 - 2});
+  for (int rank = 1; rank <= 10; ++rank)
+    mc.place(1, 1, "row" + std::to_string(rank) + "_mc", [rank] { return scoreRow(rank); },
+             rt::Placement{BOARD_X, ROW_TOP + (rank - 1) * ROW_H});
+  mc.place(1, 1, "emptyPicture_mc", [] {
+    auto pic = std::make_shared<rt::Sprite>();
+    trophy(pic->graphics());
+    return pic;
+  }, rt::Placement{BOARD_X, BOARD_Y - 56});
+  text(mc, "message_txt", "", BOARD_X, BOARD_Y + 4, 380, 18);
+  mc.place(1, 1, "close_btn", [] { return w::makeCloseButton(); },
+           rt::Placement{BOARD_X + BOARD_W / 2 - 8, BOARD_Y - BOARD_H / 2 + 8});
 }
 
 }  // namespace

@@ -1,21 +1,19 @@
 #include "game/mainmenu/Scoreboard.hpp"
 
 #include <cmath>
-#include <cstdio>
 
+#include "game/core/StringOperation.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/display/SimpleButton.hpp"
+#include "runtime/display/Sprite.hpp"
 #include "runtime/display/TextField.hpp"
 #include "runtime/events/MouseEvent.hpp"
 #include "runtime/services/Services.hpp"
 
 namespace {
-std::string scoreText(double score) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", std::floor(score));
-  return buf;
-}
+// Scores are whole points, grouped by thousands like the gold.
+std::string scoreText(double score) { return StringOperation::getSplitNumberStringBy3(std::floor(score)); }
 }  // namespace
 
 Scoreboard::Scoreboard(std::string boardId) : boardId_(std::move(boardId)) {
@@ -37,24 +35,41 @@ void Scoreboard::submitScore(const std::string& name, double score) {
     }
   std::string body = "YOUR SCORE\n" + scoreText(score) + "\n\n";
   body += rank > 0 ? "RANK " + std::to_string(rank) + " OF THE TOP TEN" : "NOT IN THE TOP TEN YET";
+  showRows({});
   showText("SCORE SUBMITTED", body);
 }
 
 void Scoreboard::showScoreBoard() {
   auto top = rt::ScoreBoard::instance().top(boardId_);
-  std::string body;
-  for (size_t i = 0; i < top.size(); ++i) {
-    std::string who = top[i].name.empty() ? "PLAYER" : top[i].name;
-    body += std::to_string(i + 1) + ".  " + who + "   " + scoreText(top[i].score) + "\n";
-  }
-  if (top.empty()) body = "NO SCORES YET\n\nSUBMIT ONE FROM THE MAP!";
-  showText("HIGH SCORES", body);
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& entry : top) rows.push_back({entry.name.empty() ? "PLAYER" : entry.name, scoreText(entry.score)});
+  showRows(rows);
+  showText("HIGH SCORES", top.empty() ? "NO SCORES YET\n\nSUBMIT ONE FROM THE MAP!" : "");
+  for (size_t i = 0; i < rows.size(); ++i)
+    shown_ += std::to_string(i + 1) + ".  " + rows[i].first + "   " + rows[i].second + "\n";
 }
 
-void Scoreboard::showText(const std::string& title, const std::string& body) {
-  shown_ = title + "\n" + body;
+void Scoreboard::showRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+  for (int rank = 1; rank <= MAX_ROWS; ++rank) {
+    auto row = getChild<rt::Sprite>("row" + std::to_string(rank) + "_mc");
+    if (!row) continue;
+    const bool used = rank <= static_cast<int>(rows.size());
+    row->setVisible(used);
+    if (!used) continue;
+    if (auto t = row->getChild<rt::TextField>("name_txt")) t->setText(rows[rank - 1].first);
+    if (auto t = row->getChild<rt::TextField>("score_txt")) t->setText(rows[rank - 1].second);
+  }
+  // The trophy and the message stand where the rows would be.
+  if (auto pic = getChildByName("emptyPicture_mc")) pic->setVisible(rows.empty());
+}
+
+void Scoreboard::showText(const std::string& title, const std::string& message) {
+  shown_ = title + "\n" + message;
   if (auto t = getChild<rt::TextField>("title_txt")) t->setText(title);
-  if (auto t = getChild<rt::TextField>("list_txt")) t->setText(body);
+  if (auto t = getChild<rt::TextField>("message_txt")) {
+    t->setText(message);
+    t->setVisible(!message.empty());
+  }
 }
 
 void Scoreboard::onClickClose_btn() {

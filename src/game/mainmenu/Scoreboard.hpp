@@ -1,9 +1,11 @@
 #pragma once
-// The high-score board: a panel on top of whatever it is added to, backed by
+// The high-score board: a pop-up on top of whatever it is added to, backed by
 // the runtime's local top-ten board. submitScore enters a score and shows
-// where it ranks; showScoreBoard lists the top ten. Its close button takes it
-// off its parent.
+// where it ranks; showScoreBoard lists the top ten in ranked rows. Its close
+// button takes it off its parent.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/display/MovieClip.hpp"
 
@@ -16,11 +18,15 @@ class Scoreboard : public rt::MovieClip {
   void showScoreBoard();
   void onClickClose_btn();
 
-  // The lines the board shows (for its text field and for tests).
+  static constexpr int MAX_ROWS = 10;
+
+  // What the board shows, as text: its title, message and rows (for tests).
   const std::string& shownText() const { return shown_; }
 
  private:
-  void showText(const std::string& title, const std::string& body);
+  // Fills the first rows with (name, score) and hides the rest.
+  void showRows(const std::vector<std::pair<std::string, std::string>>& rows);
+  void showText(const std::string& title, const std::string& message);
   std::string boardId_;
   std::string shown_;
 };
