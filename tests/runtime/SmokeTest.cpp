@@ -15,3 +15,17 @@ TEST(RuntimeSmoke, ClipOnStageTicks) {
   loop.ticks(2);
   EXPECT_EQ(clip->currentFrame(), 3);
 }
+
+TEST(RuntimeSmoke, LiveCountFollowsObjectsWhereverTheyAreHeld) {
+  const auto before = rt::DisplayObject::liveCount();
+  auto box = std::make_shared<rt::MovieClip>();
+  auto kept = std::make_shared<rt::MovieClip>();
+  box->addChild(kept);
+  box->addChild(std::make_shared<rt::MovieClip>());
+  EXPECT_EQ(rt::DisplayObject::liveCount(), before + 3);
+  box->removeChild(kept.get());
+  box.reset();  // takes its other child along; the one held here stays
+  EXPECT_EQ(rt::DisplayObject::liveCount(), before + 1);
+  kept.reset();
+  EXPECT_EQ(rt::DisplayObject::liveCount(), before);
+}

@@ -159,3 +159,21 @@ TEST_F(TweenClock, TimelineRunsItsStepsInOrderAndRepeats) {
   EXPECT_EQ(seen, (std::vector<std::string>{"x=50", "x=50", "done"}));
   EXPECT_FALSE(t->isPlaying());
 }
+
+TEST_F(TweenClock, CountsTellDelayedCallsFromTweensUntilEachEnds) {
+  auto clip = std::make_shared<rt::Sprite>();
+  auto& engine = rt::TweenEngine::main();
+  rt::Tweener::to(clip, 0.5, {{"x", 10}});
+  rt::Tweener::delayedCall(0.2, [] {});
+  rt::Tweener::delayedCall(1.0, [] {}, &engine);
+  EXPECT_EQ(engine.count(), 3u);
+  EXPECT_EQ(engine.countCalls(), 2u);
+  host.tick(7);  // the short call has run
+  EXPECT_EQ(engine.count(), 2u);
+  EXPECT_EQ(engine.countCalls(), 1u);
+  host.tick(9);  // the tween has ended
+  EXPECT_EQ(engine.count(), 1u);
+  EXPECT_EQ(engine.countCalls(), 1u);
+  engine.killDelayedCallsTo(&engine);
+  EXPECT_EQ(engine.countCalls(), 0u);
+}

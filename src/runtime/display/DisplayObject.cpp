@@ -7,10 +7,12 @@ namespace rt {
 
 namespace {
 std::uint64_t versionCounter = 1;
+std::size_t liveObjects = 0;
 }
 
-DisplayObject::DisplayObject() : renderVersion_(++versionCounter), contentVersion_(renderVersion_) {}
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() : renderVersion_(++versionCounter), contentVersion_(renderVersion_) { ++liveObjects; }
+DisplayObject::~DisplayObject() { --liveObjects; }
+std::size_t DisplayObject::liveCount() { return liveObjects; }
 
 void DisplayObject::invalidate() {
   std::uint64_t v = ++versionCounter;

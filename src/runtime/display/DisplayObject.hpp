@@ -20,6 +20,9 @@ class DisplayObject : public EventDispatcher, public Tweenable {
  public:
   DisplayObject();
   ~DisplayObject() override;
+  // Display objects alive right now, on stage or not: a count that keeps
+  // growing in a steady game is a leak of objects someone still holds.
+  static std::size_t liveCount();
 
   double x() const { return x_; }
   double y() const { return y_; }

@@ -126,6 +126,13 @@ size_t TweenEngine::count() const {
   return n;
 }
 
+size_t TweenEngine::countCalls() const {
+  size_t n = 0;
+  for (auto* list : {&items_, &pending_})
+    for (auto& i : *list) if (!i->dead && i->isCall) ++n;
+  return n;
+}
+
 void TweenEngine::step(double dt) {
   clock_ += dt;
   stepping_ = true;

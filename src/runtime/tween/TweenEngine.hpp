@@ -64,7 +64,8 @@ class TweenEngine {
   void resumeAll();
 
   void step(double seconds = FRAME);
-  size_t count() const;
+  size_t count() const;       // tweens and delayed calls alive
+  size_t countCalls() const;  // the delayed calls among them
   double now() const { return clock_; }  // seconds of game time stepped so far
 
  private:
