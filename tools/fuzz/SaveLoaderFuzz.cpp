@@ -1,5 +1,6 @@
 // Fuzzes the saved game's checking loader: the stored text, and (since a fuzzer
-// cannot forge the digest) the same bytes taken as a payload behind it.
+// cannot forge the digest) the same bytes taken as a payload behind it. The
+// park's own check of its stands text runs as it does in the game.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,12 @@
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGameEnvelope.hpp"
 #include "game/core/SavedGamePayload.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Linked in with the stand text, the park's check puts itself in place.
+  if (!SavedGamePayload::standsTextCheck()) std::abort();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

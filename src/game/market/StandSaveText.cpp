@@ -6,9 +6,9 @@
 #include "runtime/crypto/Crypto.hpp"
 
 #include <charconv>
-#include <set>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -183,22 +183,21 @@ void StandSaveText::apply(const Data& d, Stand& s) {
   s.arrayOfQuickRestockNumber = d.quickRestock;
 }
 
+bool StandSaveText::checkParkText(std::string_view text, std::string_view splitter) {
+  if (text.empty()) return true;
+  std::set<int> slots;
+  for (auto piece : split(text, splitter)) {
+    auto stand = parse(std::string(piece));
+    if (!stand || !slots.insert(stand->slot).second) return false;
+  }
+  return true;
+}
+
 namespace {
-// A saved stands text must read back whole, each stand on a slot of its own, as the park wrote it.
+// The loader checks a saved stands text with the park's own reading of it.
 [[maybe_unused]] const bool standsTextChecked = [] {
   auto& check = SavedGamePayload::standsTextCheck();
-  if (!check) check = [](std::string_view text) {
-    if (text.empty()) return true;
-    std::string_view splitter = EnviroZEL::SPLITTER_SAVE;
-    std::set<int> slots;
-    for (std::size_t from = 0;;) {
-      std::size_t at = text.find(splitter, from);
-      auto stand = StandSaveText::parse(std::string(text.substr(from, at == std::string_view::npos ? at : at - from)));
-      if (!stand || !slots.insert(stand->slot).second) return false;
-      if (at == std::string_view::npos) return true;
-      from = at + splitter.size();
-    }
-  };
+  if (!check) check = [](std::string_view text) { return StandSaveText::checkParkText(text, EnviroZEL::SPLITTER_SAVE); };
   return true;
 }();
 }  // namespace

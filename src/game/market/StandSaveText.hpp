@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/market/Stand.hpp"
 
@@ -30,6 +31,9 @@ class StandSaveText {
   static std::string write(const Stand& stand);
   static std::optional<Data> parse(const std::string& text);
   static void apply(const Data& data, Stand& stand);
+  // The park's saved stands: stand texts joined by `splitter`, each reading back
+  // whole and each on a slot of its own (an empty text is a park without stands).
+  static bool checkParkText(std::string_view text, std::string_view splitter);
 
   // The list text of five numbers, and of five goods.
   static std::string numbersText(const Numbers& values);
