@@ -42,6 +42,10 @@ class StandPurchaseScenario : public ::testing::Test {
     if (main) host.stage().removeChild(main.get());
   }
   void boot() {
+    // A fresh program: the old park goes with the old shell (held here it would
+    // keep selling, and saving, while the new one starts) and no game is in play.
+    park.reset();
+    SaveLoadManager::getInstance().setIsGameInPlay(false);
     if (main) host.stage().removeChild(main.get());
     main = std::make_shared<Main>();
     host.stage().addChild(main);
