@@ -314,7 +314,7 @@ const Tip TIPS[15] = {
      0xFFF0D0},
     {"Head to the lake", "The lake is the best place for a first catch. Walk over there and cast your line!",
      rodAndLake, 0xD6F0FA},
-    {"Reel it in!", "Tap to pull the bait up, let go and it sinks. Steer clear of the rocks and the weeds!", tapHand,
+    {"Reel it in!", "Tap to pull the bait up, let go and it sinks. Steer through the gaps between the dark posts!", tapHand,
      0xE3F6FF},
     {"Level one done!", "Well fished! You have finished the first level, and new quests are waiting for you.", trophy,
      0xFFF1C2},
