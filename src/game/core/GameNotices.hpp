@@ -2,8 +2,8 @@
 // The game state's change notices.
 //
 // Who announces: the data core (GlobalVariableManager, BreedingManager, the
-// quest and achievement managers, the tables in database/) says what changed,
-// and nothing more. Who listens: the screens that show that value, for as long
+// quest and achievement managers, the tables in database/, the shell's tips)
+// says what changed, and nothing more. Who listens: the screens that show that value, for as long
 // as they are on stage (they subscribe when added and drop the Subscription on
 // removal), and tests, the same way. Why: the state must not know the screens.
 // It cannot tell whether a screen is still alive, and a maintainer must be able
@@ -19,15 +19,16 @@
 #include <vector>
 
 enum class GameNotice {
-  UserMoneyChanged,   // gold went up or down (detail: unused)
-  OwnedFishChanged,   // live-well stock of one species (detail: fish id)
+  // Each: what changed (detail) -- who announces -> who listens.
+  UserMoneyChanged,   // gold went up or down -- addUserMoney -> shop, player status
+  OwnedFishChanged,   // live-well stock (fish id) -- addOwnedFishAmount -> live-well detail built last
   StandStockChanged,  // a stand's stock, prices or restock amounts (detail: its slot)
   GameReset,          // resetAllData ran: a new game's values are in place
-  FishBred,           // a breeder added a batch to the live well (detail: fish id)
-  PlaceUnlocked,      // a map place opened with the quest level (detail: place id)
-  LevelUpShown,       // the banners of a quest level-up are over (detail: unused)
-  TipClosed,          // the player closed a tip with its OK (detail: tip id)
-  TipDue,             // the state reached a point that has a tip (detail: tip id)
+  FishBred,           // a batch was bred (fish id) -- BreedingManager -> stock pop-up built last
+  PlaceUnlocked,      // a map place opened (place id) -- QuestManager -> the map built last redraws
+  LevelUpShown,       // a level-up's banners are over -- QuestManager -> the map opens the quest panel
+  TipClosed,          // a tip's OK (tip id) -- tips pop-up -> the park slides its ticket pop-up out
+  TipDue,             // a point that has a tip (tip id) -- the fish table -> the shell built last
   Count
 };
 
