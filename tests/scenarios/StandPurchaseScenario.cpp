@@ -266,6 +266,11 @@ TEST_F(StandPurchaseScenario, EarnBuyStockTradeInAndOwnThree) {
   // The saved gold, and whatever the park has taken since the load.
   EXPECT_DOUBLE_EQ(state.getUserMoney(),
                    money + state.getTotalIncomeFromTickets() + state.getTotalIncomeFromStands() - income);
+  auto continued = main->getQuestManager();
+  ASSERT_TRUE(continued);
+  EXPECT_EQ(state.getCurrentLevelQuest(), 8);
+  EXPECT_TRUE(continued->isQuestCompleted(6, 2));
+  EXPECT_TRUE(continued->isQuestCompleted(8, 3));
   for (int slot : {2, 3, 5}) EXPECT_FALSE(park->isSlotMarkerActive(slot)) << slot;
   for (int slot : {1, 4}) EXPECT_TRUE(park->isSlotMarkerActive(slot)) << slot;
 }
