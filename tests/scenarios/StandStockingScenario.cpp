@@ -34,35 +34,19 @@
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/services/Services.hpp"
 #include "support/MinigamePlayer.hpp"
+#include "support/RunningShell.hpp"
 
 namespace {
 
 constexpr int BLUE_GILL = 3, BROWN_TROUT = 10;
 
-class StandStockingScenario : public ::testing::Test {
+class StandStockingScenario : public RunningShell {
  protected:
   void SetUp() override {
     MathFunctions::seed(7);
-    DatabaseKAVMap::resetInstance();
-    SaveLoadManager::getInstance().clearAllSavedData();
-    SaveLoadManager::getInstance().setIsGameInPlay(false);
-    boot();
-  }
-  void TearDown() override {
-    if (main) host.stage().removeChild(main.get());
-    SaveLoadManager::getInstance().clearAllSavedData();
-    SaveLoadManager::getInstance().setIsGameInPlay(false);
+    RunningShell::SetUp();
   }
 
-  void boot() {
-    if (main) host.stage().removeChild(main.get());
-    main = std::make_shared<Main>();
-    host.stage().addChild(main);
-    host.seconds(5);
-    menu = main->getMainMenuManager();
-    ASSERT_TRUE(menu);
-    map = menu->getKAVMap();
-  }
   // Closes an open tip with its OK, as a player does before going on.
   void closeTips() {
     for (int i = 0; i < 5 && main->getNumberOfPopUp_TipsAndTutorial() > 0; ++i) {
@@ -75,7 +59,7 @@ class StandStockingScenario : public ::testing::Test {
   void tap(const std::shared_ptr<rt::DisplayObject>& o, const std::string& what) {
     ASSERT_TRUE(o) << what;
     ASSERT_TRUE(o->visible()) << what;
-    ASSERT_TRUE(host.clickObject(*o)) << what;
+    clickAt(*o);
   }
   void tap(rt::Container& in, const std::string& name) { tap(in.findByName(name), name); }
   void walkTo(int place) {
@@ -86,8 +70,13 @@ class StandStockingScenario : public ::testing::Test {
     host.seconds(0.6);  // the wipe opens the place
   }
 
-  // One cast and a landed fish at the fishing place shown, then back to throwing.
+  // Casts at the fishing place shown until a fish is landed (a player tries
+  // again after a lost one), then back to throwing.
   void fishOnce() {
+    for (int cast = 0; cast < 4 && caught == -1; ++cast) ASSERT_NO_FATAL_FAILURE(castOnce());
+    ASSERT_NE(caught, -1) << "the scripted player landed a fish";
+  }
+  void castOnce() {
     auto place = main->getFishingSceneAnimation();
     ASSERT_TRUE(place);
     host.seconds(2);
@@ -108,7 +97,10 @@ class StandStockingScenario : public ::testing::Test {
     ASSERT_EQ(main->getNumberOfRuvezuZivevadManager(), 0) << "the trip ended";
     auto pull = main->getFishingSceneAnimation();
     ASSERT_TRUE(pull);
-    ASSERT_NE(pull->idFishGotten, -1) << "the scripted player landed a fish";
+    if (pull->idFishGotten == -1) {
+      host.tick(90);  // pulled in empty: back to throwing
+      return;
+    }
     caught = pull->idFishGotten;
     caughtNormal = pull->idSizeOfTheFish == DatabaseFish::ID_SIZE_NORMAL;
     host.tick(230);
@@ -126,14 +118,9 @@ class StandStockingScenario : public ::testing::Test {
     return panel->getChild<rt::SimpleButton>(name);
   }
 
-  rt::HeadlessHost host;
-  std::shared_ptr<Main> main;
-  std::shared_ptr<MainMenuManager> menu;
-  KAVMap* map = nullptr;
   std::shared_ptr<EnviroZEL> park;
   int caught = -1;
   bool caughtNormal = false;
-  GlobalVariableManager& state = GlobalVariableManager::getInstance();
 };
 
 TEST_F(StandStockingScenario, StockPriceRestockAndADayOfSalesCompleteLevelFourAndAreSaved) {
@@ -161,10 +148,7 @@ TEST_F(StandStockingScenario, StockPriceRestockAndADayOfSalesCompleteLevelFourAn
 
   // The game is continued and the player fishes at the lake.
   boot();
-  tap(*menu, "play_btn");
-  host.seconds(1);
-  tap(*menu->getPopUp_NewGameLoadGame(), "continue_btn");
-  host.seconds(1.5);
+  continueOnTheMap();
   ASSERT_EQ(state.getCurrentLevelQuest(), 4);
   quests = main->getQuestManager();
   walkTo(KAVMap::PLACE_LAKE);
@@ -249,9 +233,32 @@ TEST_F(StandStockingScenario, StockPriceRestockAndADayOfSalesCompleteLevelFourAn
   EXPECT_TRUE(quests->isQuestCompleted(4, 2)) << "twenty fish sold";
   EXPECT_GE(state.getCurrentLevelQuest(), 5);
 
+  // Five more Blue Gill on the stand, held back at a price over what anyone
+  // pays: the plus arrow held from 13 up to 25.
+  closeTips();
+  tap(stand, "the stand");
+  host.seconds(0.5);
+  closeTips();
+  tap(box(1)->manageStock_btn, "slot 1 stock");
+  stock = park->getPopUp_ManageStock();
+  for (int i = 0; i < 5; ++i) tap(inPanel(stock->fishStockManager_mc, "addTicketPrice_btn"), "plus");
+  tap(stock->ok_btn, "ok");
+  EXPECT_GE(stand->getNumberOfGoodsStock(1), 5);
+  auto up = box(1)->nextPrice_btn->getBounds(nullptr);
+  host.pointerMove(up.x + up.width / 2, up.y + up.height / 2);
+  host.pointerDown(up.x + up.width / 2, up.y + up.height / 2);
+  // Held until the box shows 25 (steps wait while the stand serves a visitor).
+  for (int i = 0; i < 300 && box(1)->price_txt->text() != "25"; ++i) host.tick();
+  host.pointerUp(700, 60);  // released away from the arrow
+  host.seconds(1);
+  EXPECT_EQ(stand->getPriceOfGoodsInThisStand(1), 25);
+  const int onStand = stand->getNumberOfGoodsStock(1);
+  EXPECT_GT(onStand, 0);
+  tap(park->getPopUp_StandManagement()->close_btn, "close");
+  host.seconds(0.5);
+
   // Out of the park and back to the title: the game is saved with the stand
   // (which goes on selling afterwards, so it is read at the moment of saving).
-  closeTips();
   tap(*park, "close_btn");
   host.seconds(1);
   closeTips();
@@ -269,16 +276,13 @@ TEST_F(StandStockingScenario, StockPriceRestockAndADayOfSalesCompleteLevelFourAn
     stocks[k] = stand->getNumberOfGoodsStock(k);
     prices[k] = static_cast<int>(stand->getPriceOfGoodsInThisStand(k));
   }
-  EXPECT_EQ(prices[1], 13);
-  EXPECT_GT(stocks[1] + stocks[2], 0) << "fish left on the stand to bring back";
+  EXPECT_EQ(prices[1], 25);
+  EXPECT_EQ(stocks[1], onStand) << "nobody buys Blue Gill at 25";
   ASSERT_TRUE(SaveLoadManager::getInstance().isSavedDataExist());
 
   // A fresh start and continue: the stand comes back with its stock and prices.
   boot();
-  tap(*menu, "play_btn");
-  host.seconds(1);
-  tap(*menu->getPopUp_NewGameLoadGame(), "continue_btn");
-  host.seconds(1);
+  continueOnTheMap();
   auto again = main->getEnviroZEL();
   ASSERT_TRUE(again);
   auto restored = again->getStandOnSlot(3);

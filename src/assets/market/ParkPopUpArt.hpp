@@ -34,6 +34,19 @@ inline std::shared_ptr<rt::SimpleButton> makeButton(const std::string& label, do
   return widgets::makeLabelButton(label, st);
 }
 
+// The white sheet the pop-ups' panels and tabs sit on, in the box l, t, r, b.
+inline void drawSheet(rt::Graphics& g, double l, double t, double r, double b) {
+  g.noLine();
+  g.beginFill(palette::SHADOW, 0.16);
+  g.drawRoundRect(l + 3, t + 5, r - l, b - t, 14);
+  g.endFill();
+  g.lineStyle(2, widgets::shade(palette::PANEL_EDGE, 0.3));
+  g.beginLinearGradient({{0, 0xFFFFFF}, {1, 0xF4F8FB}}, 0, t, 0, b);
+  g.drawRoundRect(l, t, r - l, b - t, 14);
+  g.endFill();
+  g.noLine();
+}
+
 // A gold coin with a rim and a shine, centred on (cx, cy).
 inline void drawCoin(rt::Graphics& g, double cx, double cy, double r) {
   g.lineStyle(std::max(1.0, r * 0.16), palette::GOLD_DARK);

@@ -57,17 +57,7 @@ void drawGlass(rt::Graphics& g) {
   g.noLine();
 }
 
-void drawSheet(rt::Graphics& g) {
-  g.noLine();
-  g.beginFill(pal::SHADOW, 0.16);
-  g.drawRoundRect(SHEET_L + 3, SHEET_T + 5, SHEET_R - SHEET_L, SHEET_B - SHEET_T, 14);
-  g.endFill();
-  g.lineStyle(2, w::shade(pal::PANEL_EDGE, 0.3));
-  g.beginLinearGradient({{0, 0xFFFFFF}, {1, 0xF4F8FB}}, 0, SHEET_T, 0, SHEET_B);
-  g.drawRoundRect(SHEET_L, SHEET_T, SHEET_R - SHEET_L, SHEET_B - SHEET_T, 14);
-  g.endFill();
-  g.noLine();
-}
+void drawSheet(rt::Graphics& g) { park::drawSheet(g, SHEET_L, SHEET_T, SHEET_R, SHEET_B); }
 
 // A row's light band, its caption on the left; the value goes on the right.
 void drawRow(rt::Graphics& g, double y) {

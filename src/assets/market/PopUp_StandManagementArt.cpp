@@ -26,17 +26,7 @@ constexpr double BOX_X0 = 232, BOX_DX = 122, BOX_TOP = 204;
 constexpr double STALL_L = 20, STALL_R = 158, AWNING_T = 188, COUNTER_Y = 384;
 constexpr std::uint32_t SHEET = 0xFFFFFF, AWNING = 0x2AA5A5;
 
-void drawSheet(rt::Graphics& g) {
-  g.noLine();
-  g.beginFill(pal::SHADOW, 0.16);
-  g.drawRoundRect(SHEET_L + 3, SHEET_T + 5, SHEET_R - SHEET_L, SHEET_B - SHEET_T, 14);
-  g.endFill();
-  g.lineStyle(2, w::shade(pal::PANEL_EDGE, 0.3));
-  g.beginLinearGradient({{0, SHEET}, {1, 0xF4F8FB}}, 0, SHEET_T, 0, SHEET_B);
-  g.drawRoundRect(SHEET_L, SHEET_T, SHEET_R - SHEET_L, SHEET_B - SHEET_T, 14);
-  g.endFill();
-  g.noLine();
-}
+void drawSheet(rt::Graphics& g) { park::drawSheet(g, SHEET_L, SHEET_T, SHEET_R, SHEET_B); }
 
 void drawStall(rt::Graphics& g) {
   // Back wall and posts.
