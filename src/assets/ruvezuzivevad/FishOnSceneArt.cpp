@@ -45,6 +45,7 @@ std::shared_ptr<rt::DisplayObject> makeBanner(const MessageLook& m) {
   text->setPosition(-MESSAGE_HALF_WIDTH, -19);
   banner->addChild(text);
   banner->setMouseChildren(false);
+  banner->setAlpha(0.9);  // a barrier behind it still shows through
   return banner;
 }
 
