@@ -1,7 +1,8 @@
 // Growing the park through the real shell, park and saved game, by pointer
 // taps only: a new game earns gold from visitors, buys a second stand from a
-// free plot's marker, stocks it, trades the first stand in for another water,
-// and later buys a third. The gold, the stands, their stock and the saved game
+// free plot's marker, stocks it through its stand pop-up and stock manager,
+// trades the first stand in for another water from its stand-body tab, and
+// later buys a third. The gold, the stands, their stock and the saved game
 // agree after every step, and the two quests that ask for stands complete.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/market/GoodsBox.hpp"
+#include "game/market/PopUp_ManageStock.hpp"
+#include "game/market/PopUp_StandManagement.hpp"
+#include "game/market/StandBodyManager.hpp"
 #include "game/market/PopUp_BuyANewStand.hpp"
 #include "game/market/Stand.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -154,7 +159,10 @@ TEST_F(StandPurchaseScenario, EarnBuyStockTradeInAndOwnThree) {
   state.setCurrentLevelQuest(6);
   auto& fish = DatabaseFish::getInstance();
   for (int w : {1, 2})
-    for (int id : DatabaseFish::ARRAY_OF_FISH_IN_ENVIRONMENT[w - 1]) fish.addFishFound(id, 3);
+    for (int id : DatabaseFish::ARRAY_OF_FISH_IN_ENVIRONMENT[w - 1]) {
+      fish.addFishFound(id, 3);
+      state.addOwnedFishAmount(id, 30);  // kept in the live well
+    }
   state.setUserMoney(1000);
   moneyAtStart = state.getUserMoney();
   incomeAtStart = state.getTotalIncomeFromTickets() + state.getTotalIncomeFromStands();
@@ -189,17 +197,39 @@ TEST_F(StandPurchaseScenario, EarnBuyStockTradeInAndOwnThree) {
   EXPECT_FALSE(quests->isQuestCompleted(8, 3));
   expectLedger("after buying");
 
-  // Stock it. The stand pop-up and its stock manager are not in the park yet;
-  // until they are, the stand's own stock operation stands in for them.
-  for (int k = 1; k <= 5; ++k) river->setNumberOfGoodsStock(k, 20);
-  river->updateFormulaAndStartNewCountingDown();
-  int stock = 0;
-  for (int k = 1; k <= 5; ++k) stock += river->getNumberOfGoodsStock(k);
-  ASSERT_EQ(stock, 100);
+  // Stock it through its stand pop-up and the stock manager: twenty fish of its
+  // first slot from the live well, at the wholesale price, once the tickets
+  // have paid for them (the manager offers no more than the gold covers).
+  for (int i = 0; i < 20000 && state.getUserMoney() < 150; ++i) host.tick();
+  ASSERT_GE(state.getUserMoney(), 150);
+  tap(*river, "the river stand");
+  host.seconds(0.5);
+  clearTheView();
+  ASSERT_EQ(park->getNumberOfPopUp_StandManagement(), 1);
+  auto standPopUp = park->getPopUp_StandManagement();
+  ASSERT_EQ(standPopUp->getStandReference(), river);
+  const int fishOnSlot1 = river->getIdFishOfGoods(1);
+  const int owned = state.getOwnedFishAmount(fishOnSlot1);
+  tap(*standPopUp->getGoodsBox(1)->manageStock_btn, "slot 1 stock");
+  auto manager = park->getPopUp_ManageStock();
+  ASSERT_TRUE(manager);
+  auto plus = manager->fishStockManager_mc->getChild<rt::SimpleButton>("addTicketPrice_btn");
+  ASSERT_TRUE(plus);
+  for (int i = 0; i < 20; ++i) tap(*plus, "plus");
+  const int cost = manager->getTotalCost();
+  EXPECT_EQ(cost, 20 * 7);
+  tap(*manager->ok_btn, "stock OK");
+  spent += cost;
+  EXPECT_EQ(park->getNumberOfPopUp_ManageStock(), 0);
+  const int stock = river->getNumberOfGoodsStock(1);
+  EXPECT_EQ(stock, 20);
+  EXPECT_EQ(state.getOwnedFishAmount(fishOnSlot1), owned - 20);
+  expectLedger("after stocking");
+  tap(*standPopUp->close_btn, "stand pop-up close");
+  host.seconds(0.5);
   // The park sells from it for a while; every fish gone from the stand is a fish sold.
   for (int i = 0; i < 60 * 30 && state.getTotalFishSold() < 3; ++i) host.tick();
-  int left = 0;
-  for (int k = 1; k <= 5; ++k) left += river->getNumberOfGoodsStock(k);
+  const int left = river->getNumberOfGoodsStock(1);
   EXPECT_GT(state.getTotalFishSold(), 0);
   EXPECT_EQ(stock - left, state.getTotalFishSold() + (river->isOnTradingProcess() ? 1 : 0));
   expectLedger("after selling");
@@ -209,7 +239,15 @@ TEST_F(StandPurchaseScenario, EarnBuyStockTradeInAndOwnThree) {
   ASSERT_TRUE(lake);
   clearTheView();
   const int expense = state.getTotalExpenseEachDay(state.getDay());
-  park->onTradeInAStand(lake);  // what the stand pop-up's trade-in button asks
+  tap(*lake, "the lake stand");
+  host.seconds(0.5);
+  clearTheView();
+  auto lakePopUp = park->getPopUp_StandManagement();
+  ASSERT_TRUE(lakePopUp);
+  ASSERT_EQ(lakePopUp->getStandReference(), lake);
+  tap(*lakePopUp->manageStandBtn_mc[2], "stand-body tab");
+  host.seconds(0.5);
+  tap(*lakePopUp->standBodyManager_mc->tradeIn_btn, "trade in");
   host.seconds(1);
   ASSERT_TRUE(buyPopUp());
   EXPECT_EQ(buyPopUp()->getIdBusinessModel(), PopUp_BuyANewStand::ID_BUSINESS_MODEL_BUYING_TRADE_IN_A_STAND);
@@ -222,6 +260,7 @@ TEST_F(StandPurchaseScenario, EarnBuyStockTradeInAndOwnThree) {
   host.seconds(0.6);
   EXPECT_EQ(park->getNumberOfPopUp_BuyANewStand(), 0);
   EXPECT_TRUE(lake->isRemoved());
+  EXPECT_EQ(park->getNumberOfPopUp_StandManagement(), 0) << "the stand pop-up went before its stand";
   ASSERT_EQ(park->getNumberOfStand(), 2);
   ASSERT_TRUE(park->getStandOnSlot(3));
   EXPECT_EQ(park->getStandOnSlot(3)->getIdTypeStand(), 2);
