@@ -2,7 +2,8 @@
 // popularity 95, ticket price 0 (one admission attempt a frame), about 350
 // visitors at once, the park shown (depth sort on). A frame is one tick of game
 // time (spawning, walks, sales, coins, the depth sort) plus drawing the stage.
-// Budget: under 3 ms.
+// Budget: under 1.5 ms. On a busy machine, read it against the uncached
+// drawing figure of the same run (scripts/bench prints both together).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -70,6 +71,7 @@ void BM_ParkFrame(benchmark::State& state) {
   state.counters["visitors"] = s.park->getNumberOfCustomer();
   state.counters["blits"] = s.host.renderer().stats().blits;
   state.counters["built"] = s.host.renderer().stats().built;
+  state.counters["direct"] = s.host.renderer().stats().direct;
 }
 BENCHMARK(BM_ParkFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -2,7 +2,9 @@
 // stale or shifted picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Shape.hpp"
@@ -161,4 +163,71 @@ TEST(Renderer, OverlappingShapesOfOneFillMakeTheirUnion) {
     EXPECT_TRUE(cloud->graphics().hitTest(pt, true)) << pt.x << "," << pt.y;
   }
   EXPECT_FALSE(cloud->graphics().hitTest({100, 80}, true));
+}
+
+namespace {
+
+// A lopsided figure, so a mirror image differs from the original.
+void figure(rt::Graphics& g, std::uint32_t shirt) {
+  g.lineStyle(1.5, 0x1a1a1a);
+  g.beginLinearGradient({{0, shirt}, {1, 0x101820}}, 0, 0, 0, 30);
+  g.drawRoundRect(-8, 0, 16, 26, 5);
+  g.endFill();
+  g.beginFill(0xf1c27d);
+  g.drawCircle(4, -7, 7);
+  g.endFill();
+  g.moveTo(-6, 26);
+  g.curveTo(-9, 34, -3, 40);
+}
+
+}  // namespace
+
+TEST(Renderer, MirroredAndSharedPicturesLookLikeDirectDrawing) {
+  rt::HeadlessHost host;
+  struct Case {
+    double scaleX, scaleY, x, y;
+  };
+  // Equal drawings (visitors of one look) in every facing.
+  const Case cases[] = {{1, 1, 40, 60},       {-1, 1, 100, 60},     {1, -1, 160, 100},
+                        {-1, -1, 220, 100},   {-1, 1, 280, 60}, {1, 1, 340, 60}};
+  for (auto& c : cases)
+    for (int copy = 0; copy < 3; ++copy) {
+      auto visitor = std::make_shared<rt::Sprite>();
+      auto pose = std::make_shared<rt::Sprite>();
+      figure(pose->graphics(), 0x2a9d8f);
+      pose->setCacheAsBitmap(true);
+      visitor->addChild(pose);
+      visitor->setScaleX(c.scaleX);
+      visitor->setScaleY(c.scaleY);
+      visitor->setPosition(c.x, c.y + copy * 120);
+      host.stage().addChild(visitor);
+    }
+  // One drawing that differs from the others by its colour alone.
+  auto other = std::make_shared<rt::Shape>();
+  figure(other->graphics(), 0xe76f51);
+  other->setPosition(400, 60);
+  host.stage().addChild(other);
+
+  render(host);
+  Pixels cached = render(host);
+  auto stats = host.renderer().stats();
+  EXPECT_EQ(stats.direct, 0);
+  // One raster for the eighteen equal drawings (and its three mirror images
+  // inside it), one for the other.
+  EXPECT_EQ(stats.cachedSurfaces, 2u);
+  host.renderer().setCaching(false);
+  Pixels direct = render(host);
+  int worst = 0, differ = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) {
+      std::uint32_t a = cached.at(x, y), b = direct.at(x, y);
+      int d = 0;
+      for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+      worst = std::max(worst, d);
+      differ += d > 0;
+    }
+  // A mirror image is the cached picture turned over, whose edges come out a
+  // level or so off drawing the turned shape afresh; a misplaced or wrongly
+  // shared picture is off by far more.
+  EXPECT_LE(worst, 6) << differ << " pixels differ";
 }

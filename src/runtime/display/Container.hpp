@@ -41,6 +41,7 @@ class Container : public DisplayObject {
   bool swapChildren(const DisplayObject* a, const DisplayObject* b);
   bool contains(const DisplayObject* o) const;  // itself or a descendant
   const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+  const Container* asContainer() const override { return this; }
 
   // When false, pointer events over children target this container instead.
   bool mouseChildren() const { return mouseChildren_; }

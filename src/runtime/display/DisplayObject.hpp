@@ -14,7 +14,10 @@
 namespace rt {
 
 class Container;
+class Graphics;
+class MovieClip;
 class Stage;
+class TextField;
 
 class DisplayObject : public EventDispatcher, public Tweenable {
  public:
@@ -88,6 +91,13 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   bool hitTestObject(const DisplayObject& other) const;
   // Whether the local point lies on own content (shape or text); children aside.
   virtual bool hitContent(Point local, bool shapeFlag) const;
+
+  // What this node is, for the walks over the whole tree that run every frame
+  // (far cheaper there than a dynamic_cast per node and kind).
+  virtual const Container* asContainer() const { return nullptr; }
+  virtual const Graphics* ownGraphics() const { return nullptr; }
+  virtual const TextField* asTextField() const { return nullptr; }
+  virtual MovieClip* asMovieClip() { return nullptr; }
 
   // Changes whenever anything that affects the drawing of this subtree changes.
   std::uint64_t renderVersion() const { return renderVersion_; }

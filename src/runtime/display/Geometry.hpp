@@ -54,6 +54,7 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Matrix fromTransform(double x, double y, double sx, double sy, double rotationDeg) {
+    if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};  // the usual case, without a sine
     double r = rotationDeg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {sx * cs, sx * sn, -sy * sn, sy * cs, x, y};

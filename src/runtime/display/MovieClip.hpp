@@ -59,6 +59,8 @@ class MovieClip : public Sprite {
   void nextFrame();
   void prevFrame();
 
+  MovieClip* asMovieClip() override { return this; }
+
   // Called by the frame loop: moves a playing clip one frame (no script yet).
   bool advance();
   // Called by the frame loop after every clip has moved: runs the script of a

@@ -11,6 +11,7 @@ class Shape : public DisplayObject {
   Graphics& graphics() { invalidate(); return graphics_; }
   const Graphics& graphics() const { return graphics_; }
   Rect contentBounds() const override { return graphics_.bounds(); }
+  const Graphics* ownGraphics() const override { return &graphics_; }
   bool hitContent(Point local, bool shapeFlag) const override { return graphics_.hitTest(local, shapeFlag); }
 
  private:

@@ -10,6 +10,7 @@ class Sprite : public Container {
   Graphics& graphics() { invalidate(); return graphics_; }
   const Graphics& graphics() const { return graphics_; }
   Rect contentBounds() const override { return graphics_.bounds().united(Container::contentBounds()); }
+  const Graphics* ownGraphics() const override { return &graphics_; }
   bool hitContent(Point local, bool shapeFlag) const override { return graphics_.hitTest(local, shapeFlag); }
 
  private:

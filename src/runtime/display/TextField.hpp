@@ -65,6 +65,7 @@ class TextField : public DisplayObject {
   double lineWidth(size_t i) const;
 
   Rect contentBounds() const override;
+  const TextField* asTextField() const override { return this; }
   std::uint64_t version() const { return version_; }
 
   static void setMeasurer(TextMeasurer m);

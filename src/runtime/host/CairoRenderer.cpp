@@ -1,6 +1,8 @@
 #include "runtime/host/CairoRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -41,28 +43,108 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+// A picture rasterized at one scale step. Equal drawings (the same commands,
+// as hundreds of park visitors of twenty looks have) share one.
+struct Raster {
+  double step = 0;
+  Rect area;  // local rectangle the surface covers
+  Surface surface;
+  // The surface mirrored left-right, top-bottom and both (made when first
+  // shown so), so a mirrored picture is still a plain copy, not a resampling.
+  Surface mirrored[3];
+  std::size_t bytes = 0;
+  std::uint64_t countedInTally = 0;
+  // What a shared drawing's raster shows, to tell equal drawings apart from
+  // ones that only hash alike.
+  std::vector<Graphics::Command> commands;
+  std::vector<Gradient> gradients;
+};
+
 struct CacheEntry {
   std::uint64_t version = 0;
   std::uint64_t seenSince = 0;  // first frame this version was seen
   std::uint64_t lastUsed = 0;
-  double step = 0;
-  Rect area;  // local rectangle the surface covers
-  Surface surface;
-  std::size_t bytes = 0;
+  std::shared_ptr<Raster> raster;
 };
+
+void mix(std::uint64_t& h, double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  h = (h ^ bits) * 0x100000001b3ull;
+}
+void mix(std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }
+
+std::uint64_t contentHash(const Graphics& g, double step) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  mix(h, step);
+  for (auto& c : g.commands()) {
+    mix(h, static_cast<std::uint64_t>(c.op));
+    for (double v : c.v) mix(h, v);
+    mix(h, static_cast<std::uint64_t>(c.color));
+    mix(h, c.alpha);
+    mix(h, static_cast<std::uint64_t>(c.cap));
+    mix(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(c.gradient)));
+  }
+  for (auto& gr : g.gradients()) {
+    mix(h, static_cast<std::uint64_t>(gr.kind));
+    for (double v : {gr.x0, gr.y0, gr.x1, gr.y1, gr.r}) mix(h, v);
+    for (auto& s : gr.stops) {
+      mix(h, s.ratio);
+      mix(h, static_cast<std::uint64_t>(s.color));
+      mix(h, s.alpha);
+    }
+  }
+  return h;
+}
+
+bool sameCommands(const std::vector<Graphics::Command>& a, const std::vector<Graphics::Command>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Graphics::Command& x, const Graphics::Command& y) {
+    return x.op == y.op && std::equal(std::begin(x.v), std::end(x.v), std::begin(y.v)) && x.color == y.color &&
+           x.alpha == y.alpha && x.cap == y.cap && x.gradient == y.gradient;
+  });
+}
+
+bool sameGradients(const std::vector<Gradient>& a, const std::vector<Gradient>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Gradient& x, const Gradient& y) {
+    return x.kind == y.kind && x.x0 == y.x0 && x.y0 == y.y0 && x.x1 == y.x1 && x.y1 == y.y1 && x.r == y.r &&
+           std::equal(x.stops.begin(), x.stops.end(), y.stops.begin(), y.stops.end(),
+                      [](const GradientStop& s, const GradientStop& t) {
+                        return s.ratio == t.ratio && s.color == t.color && s.alpha == t.alpha;
+                      });
+  });
+}
+
+// The picture turned over: a pixel-exact copy, each pixel to its mirror place.
+Surface mirror(cairo_surface_t* s, bool flipX, bool flipY) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  cairo_t* c = cairo_create(out.get());
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, flipX ? -1 : 1, 0, 0, flipY ? -1 : 1, flipX ? w : 0, flipY ? h : 0);
+  cairo_set_matrix(c, &m);
+  cairo_set_source_surface(c, s, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_NEAREST);
+  cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(c);
+  cairo_destroy(c);
+  return out;
+}
 
 }  // namespace
 
 struct CairoRenderer::Impl {
   std::unordered_map<const void*, CacheEntry> cache;
+  // Rasters of drawings by content, while some entry still shows them.
+  std::unordered_multimap<std::uint64_t, std::weak_ptr<Raster>> shared;
   std::unordered_set<const DisplayObject*> masks;
   std::uint64_t frame = 0;
+  std::uint64_t tallies = 0;
   bool caching = true;
   Stats stats;
 
   void collectMasks(const DisplayObject& o) {
     if (o.mask()) masks.insert(o.mask().get());
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* c = o.asContainer())
       for (auto& child : c->children()) collectMasks(*child);
   }
 
@@ -80,10 +162,25 @@ struct CairoRenderer::Impl {
     cairo_restore(cr);
   }
 
+  // A raster of an equal drawing at this step, if one is still shown somewhere.
+  std::shared_ptr<Raster> findShared(const Graphics& g, std::uint64_t hash, double step, const Rect& area) {
+    auto [from, to] = shared.equal_range(hash);
+    for (auto it = from; it != to; ++it) {
+      auto r = it->second.lock();
+      if (r && r->step == step && r->area.x == area.x && r->area.y == area.y && r->area.width == area.width &&
+          r->area.height == area.height && sameCommands(r->commands, g.commands()) &&
+          sameGradients(r->gradients, g.gradients()))
+        return r;
+    }
+    return nullptr;
+  }
+
   // Shows one picture through the cache. `immediate`: cache at first sight
   // (asked for by cacheAsBitmap) rather than after one unchanged frame.
+  // `drawing`: the picture is that drawing alone, so equal drawings may share it.
   void drawPicture(cairo_t* cr, const void* key, std::uint64_t version, Rect local, const Matrix& m,
-                   double alpha, bool immediate, const std::function<void(cairo_t*)>& paint) {
+                   double alpha, bool immediate, const std::function<void(cairo_t*)>& paint,
+                   const Graphics* drawing = nullptr) {
     if (local.isEmpty()) return;
     double s = m.maxScale();
     if (s < 1e-6) return;
@@ -103,63 +200,87 @@ struct CairoRenderer::Impl {
     if (e.version != version) {
       e.version = version;
       e.seenSince = frame;
-      e.surface.reset();
+      e.raster.reset();
     }
-    if (e.surface && (e.step != step || area.x < e.area.x - 1e-9 || area.y < e.area.y - 1e-9 ||
-                      area.right() > e.area.right() + 1e-9 || area.bottom() > e.area.bottom() + 1e-9))
-      e.surface.reset();
-    if (!e.surface) {
-      if (!immediate && e.seenSince == frame) {
+    if (e.raster && (e.raster->step != step || area.x < e.raster->area.x - 1e-9 ||
+                     area.y < e.raster->area.y - 1e-9 || area.right() > e.raster->area.right() + 1e-9 ||
+                     area.bottom() > e.raster->area.bottom() + 1e-9))
+      e.raster.reset();
+    if (!e.raster) {
+      std::uint64_t hash = drawing ? contentHash(*drawing, step) : 0;
+      if (drawing) e.raster = findShared(*drawing, hash, step, area);
+      if (!e.raster && !immediate && e.seenSince == frame) {
         ++stats.direct;
         paintDirect(cr, m, alpha, paint);
         return;
       }
-      e.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
-      e.step = step;
-      e.area = area;
-      e.bytes = static_cast<std::size_t>(w * h * 4);
-      cairo_t* sc = cairo_create(e.surface.get());
-      setMatrix(sc, scaling(step) * translate(-area.x, -area.y));
-      paint(sc);
-      cairo_destroy(sc);
-      ++stats.built;
+      if (!e.raster) {
+        auto r = std::make_shared<Raster>();
+        r->surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
+        r->step = step;
+        r->area = area;
+        r->bytes = static_cast<std::size_t>(w * h * 4);
+        cairo_t* sc = cairo_create(r->surface.get());
+        setMatrix(sc, scaling(step) * translate(-area.x, -area.y));
+        paint(sc);
+        cairo_destroy(sc);
+        ++stats.built;
+        if (drawing) {
+          r->commands = drawing->commands();
+          r->gradients = drawing->gradients();
+          shared.emplace(hash, r);
+        }
+        e.raster = std::move(r);
+      }
     }
-    Matrix blit = m * translate(e.area.x, e.area.y) * scaling(1 / e.step);
+    Raster& r = *e.raster;
+    Matrix blit = m * translate(r.area.x, r.area.y) * scaling(1 / r.step);
     bool aligned = std::abs(blit.b) < 1e-9 && std::abs(blit.c) < 1e-9 && std::abs(std::abs(blit.a) - 1) < 1e-9 &&
                    std::abs(std::abs(blit.d) - 1) < 1e-9;
+    cairo_surface_t* source = r.surface.get();
     if (aligned) {
       // Whole pixels: a plain copy, crisp and fast.
-      blit.tx = std::round(blit.tx);
-      blit.ty = std::round(blit.ty);
+      blit = {blit.a < 0 ? -1.0 : 1.0, 0, 0, blit.d < 0 ? -1.0 : 1.0, std::round(blit.tx), std::round(blit.ty)};
+      // Mirrored: copy the mirrored picture instead, to the same pixels.
+      bool flipX = blit.a < 0, flipY = blit.d < 0;
+      if (flipX || flipY) {
+        Surface& mirrored = r.mirrored[(flipX ? 1 : 0) + (flipY ? 2 : 0) - 1];
+        if (!mirrored) {
+          mirrored = mirror(source, flipX, flipY);
+          r.bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(mirrored.get())) *
+                     cairo_image_surface_get_height(mirrored.get());
+        }
+        source = mirrored.get();
+        if (flipX) blit.tx -= cairo_image_surface_get_width(source);
+        if (flipY) blit.ty -= cairo_image_surface_get_height(source);
+        blit.a = blit.d = 1;
+      }
     }
     cairo_save(cr);
     setMatrix(cr, blit);
-    cairo_set_source_surface(cr, e.surface.get(), 0, 0);
+    cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), aligned ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
     ++stats.blits;
   }
 
-  void drawGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha) {
+  void drawGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, double alpha, bool immediate = false) {
     if (g.empty()) return;
-    drawPicture(cr, &g, g.version(), g.bounds(), m, alpha, false, [&g](cairo_t* c) { paintGraphics(c, g); });
+    drawPicture(cr, &g, g.version(), g.bounds(), m, alpha, immediate, [&g](cairo_t* c) { paintGraphics(c, g); },
+                &g);
   }
 
   // Own content and children of `o`, with `m` mapping o's space to the device.
   void drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha) {
-    if (auto* tf = dynamic_cast<const TextField*>(&o)) {
+    if (auto* tf = o.asTextField()) {
       if (!tf->text().empty())
         drawPicture(cr, tf, tf->version(), tf->contentBounds(), m, alpha, false,
                     [tf](cairo_t* c) { paintText(c, *tf); });
       return;
     }
-    if (auto* sh = dynamic_cast<const Shape*>(&o)) {
-      drawGraphics(cr, sh->graphics(), m, alpha);
-      return;
-    }
-    if (auto* sp = dynamic_cast<const Sprite*>(&o)) drawGraphics(cr, sp->graphics(), m, alpha);
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (auto* g = o.ownGraphics()) drawGraphics(cr, *g, m, alpha);
+    if (auto* c = o.asContainer())
       for (auto& child : c->children()) draw(cr, *child, m, alpha);
   }
 
@@ -203,8 +324,11 @@ struct CairoRenderer::Impl {
       cairo_save(cr);
       clipToMask(cr, o, parentM);
     }
-    auto* c = dynamic_cast<const Container*>(&o);
-    if (c && o.cacheAsBitmap() && caching) {
+    auto* c = o.asContainer();
+    if (c && o.cacheAsBitmap() && caching && c->children().empty()) {
+      // Nothing but its own drawing: the drawing's picture is that bitmap.
+      if (auto* g = o.ownGraphics()) drawGraphics(cr, *g, m, alpha, true);
+    } else if (c && o.cacheAsBitmap() && caching) {
       drawPicture(cr, &o, o.contentVersion(), o.contentBounds(), m, alpha, true, [this, &o](cairo_t* sc) {
         cairo_matrix_t cm;
         cairo_get_matrix(sc, &cm);
@@ -217,22 +341,27 @@ struct CairoRenderer::Impl {
   }
 
   void evict() {
+    // A shared raster counts once, however many entries show it.
+    auto tally = [this](std::size_t& bytes, std::size_t* count) {
+      ++tallies;
+      for (auto& [key, e] : cache) {
+        if (!e.raster || e.raster->countedInTally == tallies) continue;
+        e.raster->countedInTally = tallies;
+        bytes += e.raster->bytes;
+        if (count) ++*count;
+      }
+    };
     std::size_t total = 0;
-    for (auto& [key, e] : cache) total += e.surface ? e.bytes : 0;
+    tally(total, nullptr);
     std::uint64_t keep = total > MAX_CACHE_BYTES ? 0 : KEEP_FRAMES;
+    for (auto it = cache.begin(); it != cache.end();)
+      it = it->second.lastUsed + keep < frame ? cache.erase(it) : std::next(it);
     stats.cachedSurfaces = 0;
     stats.cachedBytes = 0;
-    for (auto it = cache.begin(); it != cache.end();) {
-      if (it->second.lastUsed + keep < frame) {
-        it = cache.erase(it);
-        continue;
-      }
-      if (it->second.surface) {
-        ++stats.cachedSurfaces;
-        stats.cachedBytes += it->second.bytes;
-      }
-      ++it;
-    }
+    tally(stats.cachedBytes, &stats.cachedSurfaces);
+    // Forget rasters that no entry shows any more, now and then.
+    if (frame % KEEP_FRAMES == 0)
+      for (auto it = shared.begin(); it != shared.end();) it = it->second.expired() ? shared.erase(it) : std::next(it);
   }
 };
 
@@ -241,7 +370,10 @@ CairoRenderer::~CairoRenderer() = default;
 
 void CairoRenderer::setCaching(bool on) {
   impl_->caching = on;
-  if (!on) impl_->cache.clear();
+  if (!on) {
+    impl_->cache.clear();
+    impl_->shared.clear();
+  }
 }
 
 const CairoRenderer::Stats& CairoRenderer::stats() const { return impl_->stats; }

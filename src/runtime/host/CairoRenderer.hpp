@@ -4,6 +4,10 @@
 // surface (per content version and scale step) and then copied; a drawing that
 // changes every frame (a fishing line) is drawn directly instead. Subtrees marked
 // cacheAsBitmap are cached whole until something inside them changes.
+//
+// Equal drawings (hundreds of park visitors of twenty looks) share one cached
+// picture, and a mirrored picture is copied from a mirrored copy of it, never
+// resampled: both are plain pixel copies, the cheapest thing pixman does.
 #include <cairo.h>
 
 #include <cstddef>

@@ -12,9 +12,10 @@ std::vector<std::function<void()>>& hooks() {
   return h;
 }
 
+// Every clip of the tree, held so a script may drop one from the tree safely.
 void collectClips(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<MovieClip>>& out) {
-  if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) out.push_back(clip);
-  if (auto* c = dynamic_cast<Container*>(o.get()))
+  if (auto* clip = o->asMovieClip()) out.emplace_back(o, clip);
+  if (auto* c = o->asContainer())
     for (auto& child : c->children()) collectClips(child, out);
 }
 }  // namespace
@@ -24,12 +25,18 @@ void FrameLoop::addAfterTickHook(std::function<void()> hook) { hooks().push_back
 void FrameLoop::tick() {
   ++frame_;
   EventDispatcher::broadcastEnterFrame();
+  // The list's room is kept from tick to tick, so the walk allocates nothing
+  // once it has grown (a tick run from inside a tick just starts a new one).
   std::vector<std::shared_ptr<MovieClip>> clips;
+  clips.swap(clips_);
   for (auto& child : stage_.children()) collectClips(child, clips);
+  const DisplayObject* stage = &stage_;
   for (auto& c : clips)
-    if (c->stage() == &stage_) c->advance();
+    if (c->root() == stage) c->advance();
   for (auto& c : clips)
-    if (c->stage() == &stage_) c->runFrameScript();
+    if (c->root() == stage) c->runFrameScript();
+  clips.clear();
+  clips_.swap(clips);
   TweenEngine::main().step(TweenEngine::FRAME);
   TweenEngine::timeline().step(TweenEngine::FRAME);
   auto hs = hooks();

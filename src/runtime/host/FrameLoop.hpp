@@ -5,10 +5,12 @@
 //   5. the after-tick hooks (sound completions and the like).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace rt {
 
+class MovieClip;
 class Stage;
 
 class FrameLoop {
@@ -28,6 +30,7 @@ class FrameLoop {
  private:
   Stage& stage_;
   std::uint64_t frame_ = 0;
+  std::vector<std::shared_ptr<MovieClip>> clips_;
 };
 
 }  // namespace rt
