@@ -391,8 +391,13 @@ void CairoRenderer::render(cairo_t* cr, const DisplayObject& root, const Matrix&
 void CairoRenderer::renderStage(cairo_surface_t* target, Stage& stage, double scale, double offsetX,
                                 double offsetY) {
   cairo_t* cr = cairo_create(target);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
+  // Black around the stage, unless the stage covers the whole target.
+  bool covers = offsetX == 0 && offsetY == 0 && Stage::WIDTH * scale == cairo_image_surface_get_width(target) &&
+                Stage::HEIGHT * scale == cairo_image_surface_get_height(target);
+  if (!covers) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+  }
   cairo_rectangle(cr, offsetX, offsetY, Stage::WIDTH * scale, Stage::HEIGHT * scale);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
