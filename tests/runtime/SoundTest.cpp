@@ -85,3 +85,18 @@ TEST_F(Sound, UnknownSoundGivesNoChannelAndThePlayLogListsWhatPlayed) {
   EXPECT_DOUBLE_EQ(tone(0.5).seconds(), 0.5);
   EXPECT_DOUBLE_EQ(rt::PcmBuffer{}.seconds(), 0);
 }
+
+TEST_F(Sound, PlayLogOfALongSessionKeepsTheLatestOnly) {
+  const size_t kept = rt::SoundLibrary::PLAY_LOG_KEPT;
+  for (size_t i = 0; i < 10 * kept; ++i) {
+    lib.play(i % 2 ? "music" : "drip");
+    lib.stopAll();
+  }
+  lib.play("music");
+  const auto& log = lib.playLog();
+  EXPECT_GE(log.size(), kept);
+  EXPECT_LE(log.size(), 2 * kept);
+  EXPECT_EQ(log.back(), "music");
+  EXPECT_EQ(log[log.size() - 2], "music");  // the last of the loop, then the one after
+  EXPECT_EQ(log[log.size() - 3], "drip");
+}

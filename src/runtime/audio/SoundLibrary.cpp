@@ -200,6 +200,9 @@ bool SoundLibrary::has(const std::string& name) const { return impl_->sounds.cou
 std::shared_ptr<SoundChannel> SoundLibrary::play(const std::string& name, double volume, int loops) {
   auto it = impl_->sounds.find(name);
   if (it == impl_->sounds.end()) return nullptr;
+  // A long session plays sounds without end; the log keeps only the latest.
+  if (impl_->log.size() >= 2 * PLAY_LOG_KEPT)
+    impl_->log.erase(impl_->log.begin(), impl_->log.end() - (PLAY_LOG_KEPT - 1));
   impl_->log.push_back(name);
   double seconds = it->second.pcm.seconds();
   if (!impl_->device) {

@@ -2,6 +2,7 @@
 // Named sounds (16-bit PCM made by the game at start-up) and their playback.
 // Uses SDL2_mixer where an audio device opens and a silent backend otherwise,
 // so the same calls work in the window, in tests and under CI.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,9 @@ class SoundLibrary {
   // alive, so its completion listener runs even if the caller lets go of it.
   std::shared_ptr<SoundChannel> play(const std::string& name, double volume = 1.0, int loops = 0);
   void stopAll();
-  // Names of the sounds played so far, oldest first (for tests).
+  // Names of the sounds played lately, oldest first (for tests): at least the
+  // last PLAY_LOG_KEPT, never more than twice that.
+  static constexpr std::size_t PLAY_LOG_KEPT = 1024;
   const std::vector<std::string>& playLog() const;
   void clearPlayLog();
   // Whether sound reaches a device (false: the silent backend, which still
