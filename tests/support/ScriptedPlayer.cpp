@@ -128,6 +128,16 @@ bool ScriptedPlayer::click(std::string_view name, const rt::DisplayObject* withi
   return true;
 }
 
+bool ScriptedPlayer::clickObject(const rt::DisplayObject& o) {
+  if (!showsOnStage(o)) return false;
+  auto r = o.getBounds(nullptr);
+  if (r.isEmpty()) return false;
+  const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+  if (!isWithin(host_->stage().targetAt(x, y).get(), &o)) return false;
+  clickAt(x, y);
+  return true;
+}
+
 void ScriptedPlayer::clickAt(double x, double y) {
   host_->pointerMove(x, y);
   host_->click(x, y);

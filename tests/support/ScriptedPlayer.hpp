@@ -57,6 +57,9 @@ class ScriptedPlayer {
   bool clickUntil(std::string_view name, const std::function<bool()>& done, double seconds = 20,
                   const rt::DisplayObject* within = nullptr, double patience = 0.5);
   void clickAt(double x, double y);
+  // Clicks a drawn object the player can see (a stand, a plot marker) at its
+  // centre; false when it does not show or something on top would take the click.
+  bool clickObject(const rt::DisplayObject& o);
 
   // Answers what asks for an answer now: a tip's OK, the quest panel's OK, the
   // advert page's close button. True when it clicked something.
