@@ -51,10 +51,6 @@ struct FakePartners {
   // A state far into a game: every list full, every counter moved.
   void fillLateGame(GlobalVariableManager& s) {
     auto& fish = DatabaseFish::getInstance();
-    auto quiet = fish.hooks;
-    fish.hooks.reportQuest = [](std::string_view, double) { return false; };
-    fish.hooks.reportAchievement = [](std::string_view, double) {};
-    fish.hooks.startBreeding = [](int) {};
     s.setIdBaitUsed(3);
     s.setIdRodUsed(4);
     for (int f = 1; f <= 20; ++f) {
@@ -63,7 +59,6 @@ struct FakePartners {
       s.addOwnedFishAmount(f, 100 + f);
       s.addTotalFishSoldEachType(f, 300 + f);
     }
-    fish.hooks = quiet;
     for (int d = 1; d <= 30; ++d) {
       s.addTotalVisitorEachDay(d, 400 + d);
       s.addTotalItemSoldEachDay(d, 90 + d);

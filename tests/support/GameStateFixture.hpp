@@ -26,10 +26,6 @@ class GameStateTest : public ::testing::Test {
     auto& notices = GameNotices::getInstance();
     moneyHeard = notices.subscribe(GameNotice::UserMoneyChanged, [this](int) { ++p.moneyRefreshes; });
     stockHeard = notices.subscribe(GameNotice::OwnedFishChanged, [this](int f) { p.stockRefreshes.push_back(f); });
-    DatabaseFish::getInstance().hooks = {};
-    DatabaseFish::getInstance().hooks.reportQuest = [](std::string_view, double) { return false; };
-    DatabaseFish::getInstance().hooks.reportAchievement = [](std::string_view, double) {};
-    DatabaseFish::getInstance().hooks.startBreeding = [](int) {};
     BreedingManager::getInstance().resetAllData();
     s.resetAllData();
     p.parkResets = p.engineResets = 0;
@@ -39,7 +35,6 @@ class GameStateTest : public ::testing::Test {
   }
   void TearDown() override {
     state().links = *before_;  // whatever the shell had installed
-    DatabaseFish::getInstance().hooks = {};
     SaveLoadManager::getInstance().setIsGameInPlay(false);
   }
   static GlobalVariableManager& state() { return GlobalVariableManager::getInstance(); }

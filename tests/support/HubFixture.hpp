@@ -1,7 +1,8 @@
 #pragma once
 // A fresh game on a headless stage for the hub screens: the game state of a
-// new game with in-memory partners, recording quest and achievement engines,
-// a recording sound player, and a shell stand-in that records tips.
+// new game with in-memory partners, recording quest and achievement engines
+// (what a catch reports reaches them too), a recording sound player, and a
+// shell stand-in that records tips.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/achievement/AchievementManager.hpp"
+#include "game/core/BreedingManager.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
 #include "game/core/SaveLoadManager.hpp"
@@ -18,23 +20,8 @@
 #include "runtime/display/TextField.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "support/GameStateFakes.hpp"
+#include "support/RecordingEngines.hpp"
 #include "support/SoundRecorder.hpp"
-
-struct RecordingQuests : QuestManager {
-  bool updateStatus(std::string_view id, double value) override {
-    reports.emplace_back(id);
-    return QuestManager::updateStatus(id, value);
-  }
-  std::vector<std::string> reports;
-};
-
-struct RecordingAchievements : AchievementManager {
-  void updateStatus(std::string_view id, double value) override {
-    reports.emplace_back(id);
-    AchievementManager::updateStatus(id, value);
-  }
-  std::vector<std::string> reports;
-};
 
 struct TipRecordingMain : Main {
   void attachPopUp_TipsAndTutorialIfHasNotBeenShown(int tip) override {
@@ -51,19 +38,13 @@ class HubTest : public ::testing::Test {
     auto& s = state();
     before_ = s.links;
     partners.install(s);
-    auto& fish = DatabaseFish::getInstance();
-    fish.hooks = {};
-    fish.hooks.reportQuest = [](std::string_view, double) { return false; };
-    fish.hooks.reportAchievement = [](std::string_view, double) {};
-    fish.hooks.startBreeding = [](int) {};
     s.resetAllData();
-    fish.resetStatus();
+    BreedingManager::getInstance().resetAllData();
+    DatabaseFish::getInstance().resetStatus();
     DatabaseEquipmentShop::getInstance().resetStatus();
     quests = std::make_shared<RecordingQuests>();
-    quests->hooks.saveGame = [] {};
     quests->resetData();
     achievements = std::make_shared<RecordingAchievements>();
-    achievements->hooks.saveGame = [] {};
     achievements->resetData();
     shell = std::make_shared<TipRecordingMain>();
     shell->resetTutorialShown();
@@ -73,7 +54,6 @@ class HubTest : public ::testing::Test {
   }
   void TearDown() override {
     state().links = before_;
-    DatabaseFish::getInstance().hooks = {};
     SaveLoadManager::getInstance().setIsGameInPlay(false);
   }
   static GlobalVariableManager& state() { return GlobalVariableManager::getInstance(); }

@@ -38,11 +38,9 @@ void backdrop(rt::HeadlessHost& host) {
   host.stage().addChild(bg);
 }
 
-// An engine whose saves and map go nowhere.
+// An engine on stage. No game is in play here, so its saves write nothing.
 std::shared_ptr<QuestManager> quietQuests(rt::HeadlessHost& host) {
   auto q = std::make_shared<QuestManager>();
-  q->hooks = {};
-  q->hooks.isPlaceUnlocked = [](int) { return true; };
   host.stage().addChild(q);
   return q;
 }
@@ -91,7 +89,6 @@ SNAPSHOT("quest_banner_sliding_out", [](rt::HeadlessHost& host) {
 SNAPSHOT("achievement_banner", [](rt::HeadlessHost& host) {
   backdrop(host);
   auto a = std::make_shared<AchievementManager>();
-  a->hooks = {};
   host.stage().addChild(a);
   a->updateStatus("ID_ACHIEVEMENT_CATCH_A_MONSTER_COELACANTH");
   host.tick(30);
@@ -122,7 +119,6 @@ SNAPSHOT("quest_and_achievement_banners", [](rt::HeadlessHost& host) {
   backdrop(host);
   auto q = quietQuests(host);
   auto a = std::make_shared<AchievementManager>();
-  a->hooks = {};
   host.stage().addChild(a);
   for (int l = 1; l < 11; ++l)
     for (int i = 1; i <= q->getNumberOfQuestInLevel(l); ++i) q->setIsQuestCompleted(l, i);

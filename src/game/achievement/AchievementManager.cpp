@@ -11,7 +11,6 @@
 AchievementManager* AchievementManager::instance_ = nullptr;
 
 AchievementManager::AchievementManager() {
-  hooks.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
   instance_ = this;
   resetData();
   // The saved game keeps the flags of the engine built last.
@@ -51,7 +50,7 @@ void AchievementManager::updateStatus(std::string_view stringId, double value) {
   setIsAchievementCompleted(id, true);
   arrayOfCompletedAchievementToShow.push_back(id);
   if (arrayOfPopUp_AchievementNotifications.empty()) showNext();
-  if (hooks.saveGame) hooks.saveGame();
+  SaveLoadManager::getInstance().saveGame();
 }
 
 bool AchievementManager::isAchievementCompleted(int id) const {

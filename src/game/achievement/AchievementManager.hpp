@@ -7,7 +7,6 @@
 // getInstance() may be null (no engine yet, or another area's tests):
 //   if (auto a = AchievementManager::getInstance()) a->updateStatus(DatabaseAchievement::ID_ACHIEVEMENT_SELL_5000_FISH, sold);
 // Money is a real number: pass it as it is, not rounded.
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -24,10 +23,6 @@ class AchievementManager : public rt::MovieClip {
   static constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
   static constexpr double NO_VALUE = std::numeric_limits<double>::max();
   static constexpr int NUMBER_OF_ACHIEVEMENTS = 12;
-
-  struct Hooks {
-    std::function<void()> saveGame;
-  };
 
   AchievementManager();
   ~AchievementManager() override;
@@ -48,7 +43,6 @@ class AchievementManager : public rt::MovieClip {
   std::shared_ptr<QVArray> arrayOfDelayedCompletedAchievementToShow;
   std::vector<int> arrayOfCompletedAchievementToShow;  // waiting banners
   std::vector<std::shared_ptr<PopUp_AchievementNotification>> arrayOfPopUp_AchievementNotifications;
-  Hooks hooks;
 
  private:
   GuardedNumber* flag(int id) const;

@@ -29,6 +29,7 @@ enum class GameNotice {
   LevelUpShown,       // a level-up's banners are over -- QuestManager -> the map opens the quest panel
   TipClosed,          // a tip's OK (tip id) -- tips pop-up -> the park slides its ticket pop-up out
   TipDue,             // a point that has a tip (tip id) -- the fish table -> the shell built last
+  GameSaved,          // the saved game was written -- SaveLoadManager -> tests that count saves
   Count
 };
 

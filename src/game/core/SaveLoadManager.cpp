@@ -1,5 +1,6 @@
 #include "game/core/SaveLoadManager.hpp"
 
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/SavedGameEnvelope.hpp"
 #include "game/core/SavedGamePayload.hpp"
@@ -36,7 +37,9 @@ bool SaveLoadManager::saveGame() {
   auto& state = GlobalVariableManager::getInstance();
   state.saveGame();
   store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
-  return store_->flush();
+  if (!store_->flush()) return false;
+  GameNotices::getInstance().announce(GameNotice::GameSaved);
+  return true;
 }
 
 bool SaveLoadManager::loadGame() {

@@ -190,13 +190,11 @@ bool DatabaseFish::checkIsAllMonsterInRiverAndLakeCatched() const {
 }
 
 bool DatabaseFish::reportQuest(std::string_view id, double value) {
-  if (hooks.reportQuest) return hooks.reportQuest(id, value);
   auto quests = QuestManager::getInstance();
   return quests && quests->updateStatus(id, value);
 }
 
 void DatabaseFish::reportAchievement(std::string_view id, double value) {
-  if (hooks.reportAchievement) return hooks.reportAchievement(id, value);
   if (auto a = AchievementManager::getInstance()) a->updateStatus(id, value);
 }
 
@@ -256,8 +254,5 @@ void DatabaseFish::addMonsterFishFound(int fishId, int amount) {
   if (fishId == FISH_CHLAMYDOSELACHUS)
     reportQuest(DatabaseQuest::ID_QUEST_CATCH_2_MONSTER_CLAMYDOCELACUS_USING_METAL_JIG,
                 state.getTotalMonsterFishCatchUsingCertainBait(4));
-  if (getNumberOfMonsterFoundFish(fishId) >= 2) {
-    if (hooks.startBreeding) hooks.startBreeding(fishId);
-    else BreedingManager::getInstance().startBreeding(fishId);
-  }
+  if (getNumberOfMonsterFoundFish(fishId) >= 2) BreedingManager::getInstance().startBreeding(fishId);
 }

@@ -8,7 +8,6 @@
 // Easy to get wrong: a monster is filed only through addMonsterFishFound (it
 // adds to both counters); never also call addFishFound for it.
 #include <array>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -45,14 +44,6 @@ class DatabaseFish {
     double offspring;        // "OFS"
     double popularity;       // "POP"
     const char* description; // "DES"
-  };
-
-  // Where the catch reports go. Unset hooks reach the real engines.
-  struct Hooks {
-    // QuestManager::updateStatus; true when the report met an open quest.
-    std::function<bool(std::string_view stringId, double value)> reportQuest;
-    std::function<void(std::string_view stringId, double value)> reportAchievement;
-    std::function<void(int fishId)> startBreeding;
   };
 
   static DatabaseFish& getInstance();
@@ -94,12 +85,11 @@ class DatabaseFish {
   std::shared_ptr<QVArray> arrayOfNumberOfFishCatched;
   std::shared_ptr<QVArray> arrayOfNumberOfMonsterFishCatched;
 
-  Hooks hooks;
-
   const Row* row(int fishId) const;
 
  private:
   DatabaseFish();
+  // True when the report met an open quest (no engine: false).
   bool reportQuest(std::string_view id, double value = NO_VALUE);
   void reportAchievement(std::string_view id, double value = NO_VALUE);
 };

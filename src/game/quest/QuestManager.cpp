@@ -35,17 +35,9 @@ bool parseDelayed(const std::string& s, int& level, int& index) {
   return a.ec == std::errc() && b.ec == std::errc();
 }
 
-QuestManager::Hooks defaultHooks() {
-  QuestManager::Hooks h;
-  h.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
-  h.isPlaceUnlocked = [](int place) { return DatabaseKAVMap::getInstance().isPlaceUnlocked(place); };
-  h.setPlaceToUnlocked = [](int place) { DatabaseKAVMap::getInstance().setPlaceToUnlocked(place); };
-  return h;
-}
-
 }  // namespace
 
-QuestManager::QuestManager() : hooks(defaultHooks()) {
+QuestManager::QuestManager() {
   rt::TweenEngine::main();  // made first, so it outlives this engine's destructor
   instance_ = this;
   resetData();
@@ -168,7 +160,7 @@ void QuestManager::pushNewCompletedQuestToShow(int level, int index) {
     arrayOfCompletedQuestToShow.push_back({level, index, false, false});
     if (arrayOfPopUp_QuestNotifications.empty()) showNextQuestToShow();
     if (isAllQuestInLevelCompleted(level)) pushTheCurrentLevelHasBeenCompleted(level, index);
-    if (hooks.saveGame) hooks.saveGame();
+    SaveLoadManager::getInstance().saveGame();
     return;
   }
   if (!isQuestCompleted(level, index) && !isQuestCompletedButDelayed(level, index))
@@ -191,7 +183,7 @@ void QuestManager::pushTheCurrentLevelHasBeenCompleted(int level, int index) {
   } else {
     arrayOfCompletedQuestToShow.push_back({level, index, true, true});
   }
-  if (hooks.saveGame) hooks.saveGame();
+  SaveLoadManager::getInstance().saveGame();
 }
 
 void QuestManager::showNextQuestToShow() {
@@ -220,8 +212,9 @@ void QuestManager::updateToUnlockPlaces() {
                                    {10, DatabaseKAVMap::PLACE_SHIP}};
   for (const Due& d : DUE) {
     // Read anew: the map's refresh calls back in and may have opened it meanwhile.
-    if (currentLevel() < d.level || !hooks.isPlaceUnlocked || hooks.isPlaceUnlocked(d.place)) continue;
-    if (hooks.setPlaceToUnlocked) hooks.setPlaceToUnlocked(d.place);
+    auto& places = DatabaseKAVMap::getInstance();
+    if (currentLevel() < d.level || places.isPlaceUnlocked(d.place)) continue;
+    places.setPlaceToUnlocked(d.place);
     GameNotices::getInstance().announce(GameNotice::PlaceUnlocked, d.place);
   }
 }

@@ -12,7 +12,6 @@
 // Easy to get wrong: getInstance() may be null (no engine yet, or in another
 // area's tests). Report as
 //   if (auto q = QuestManager::getInstance()) q->updateStatus(DatabaseQuest::ID_QUEST_SELL_20_FISH, sold);
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -38,14 +37,6 @@ class QuestManager : public rt::MovieClip {
     bool levelCompleted = false;
     bool allLevelsCompleted = false;
     bool operator==(const QuestToShow&) const = default;
-  };
-
-  // The world outside the engine. Each hook defaults to the real owner; tests
-  // (and the areas that are not built yet) swap them.
-  struct Hooks {
-    std::function<void()> saveGame;
-    std::function<bool(int placeId)> isPlaceUnlocked;
-    std::function<void(int placeId)> setPlaceToUnlocked;
   };
 
   QuestManager();
@@ -90,7 +81,6 @@ class QuestManager : public rt::MovieClip {
   std::vector<QuestToShow> arrayOfCompletedQuestToShow;  // waiting banners
   std::vector<std::shared_ptr<PopUp_QuestNotification>> arrayOfPopUp_QuestNotifications;  // on show
   bool hasJustLeveledUp = false;
-  Hooks hooks;
 
  private:
   int currentLevel() const;

@@ -9,6 +9,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "runtime/host/HeadlessHost.hpp"
+#include "support/SaveCounter.hpp"
 #include "support/SoundRecorder.hpp"
 
 namespace {
@@ -41,7 +42,6 @@ class Achievements : public ::testing::Test {
  protected:
   void SetUp() override {
     engine = std::make_shared<AchievementManager>();
-    engine->hooks.saveGame = [this] { ++saves; };
     host.stage().addChild(engine);
   }
   std::vector<int> banners() const {
@@ -54,7 +54,8 @@ class Achievements : public ::testing::Test {
   rt::HeadlessHost host;
   std::shared_ptr<AchievementManager> engine;
   SoundRecorder sounds;
-  int saves = 0;
+  SaveCounter saveCounter;
+  int& saves = saveCounter.count;
 };
 
 class AchievementContract : public Achievements, public ::testing::WithParamInterface<Contract> {};

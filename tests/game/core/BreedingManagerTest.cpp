@@ -14,6 +14,7 @@
 #include "game/market/Stand.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/tween/TweenEngine.hpp"
+#include "support/SaveCounter.hpp"
 
 namespace {
 
@@ -164,8 +165,7 @@ TEST_F(Breeding, FollowsTheLiveWellStock) {
 
 TEST_F(Breeding, ThousandthBredFishCompletesTheAchievement) {
   auto achievements = std::make_shared<AchievementManager>();
-  int saves = 0;
-  achievements->hooks.saveGame = [&] { ++saves; };
+  SaveCounter saves;
   state().setTotalBreed(998);
   breeding.startBreeding(3);
   host.tick(300);
@@ -173,7 +173,7 @@ TEST_F(Breeding, ThousandthBredFishCompletesTheAchievement) {
   host.tick(300);
   EXPECT_EQ(state().getTotalBreed(), 1000);
   EXPECT_TRUE(achievements->isAchievementCompleted(9));
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(saves.count, 1);
 }
 
 }  // namespace

@@ -68,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(EveryNotice, GameNoticesTest,
                                            GameNotice::StandStockChanged, GameNotice::GameReset,
                                            GameNotice::FishBred, GameNotice::PlaceUnlocked,
                                            GameNotice::LevelUpShown, GameNotice::TipClosed,
-                                           GameNotice::TipDue));
+                                           GameNotice::TipDue, GameNotice::GameSaved));
 
 }  // namespace

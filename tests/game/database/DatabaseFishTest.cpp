@@ -4,6 +4,7 @@
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "support/GameStateFixture.hpp"
+#include "support/RecordingEngines.hpp"
 
 namespace {
 
@@ -19,15 +20,15 @@ class CatchReports : public GameStateTest {
  protected:
   void SetUp() override {
     GameStateTest::SetUp();
-    auto& h = fish().hooks;
-    h.reportQuest = [this](std::string_view id, double v) {
-      log.push_back({"Q", std::string(id), v});
-      return questAnswer;
-    };
-    h.reportAchievement = [this](std::string_view id, double v) { log.push_back({"A", std::string(id), v}); };
-    h.startBreeding = [this](int f) { log.push_back({"B", "", static_cast<double>(f)}); };
+    log_.clear();
+    breedersSeen_ = 0;
+    // Real engines, at the start of a game: the first catch meets the catch quest.
+    quests = std::make_shared<RecordingQuests>();
+    quests->heard = [this](std::string_view id, double v) { note({"Q", std::string(id), v}); };
+    achievements = std::make_shared<RecordingAchievements>();
+    achievements->heard = [this](std::string_view id, double v) { note({"A", std::string(id), v}); };
     tipHeard = GameNotices::getInstance().subscribe(GameNotice::TipDue,
-                                                    [this](int t) { log.push_back({"T", "", static_cast<double>(t)}); });
+                                                    [this](int t) { note({"T", "", static_cast<double>(t)}); });
   }
   static DatabaseFish& fish() { return DatabaseFish::getInstance(); }
   static std::vector<Report> monsterReports(int count) {
@@ -36,9 +37,28 @@ class CatchReports : public GameStateTest {
       out.push_back({"Q", DatabaseQuest::ID_QUEST_CATCH_2_MONSTER_OF_SAME_SPECIES, s == 7 ? double(count) : 0.0});
     return out;
   }
-  std::vector<Report> log;
-  bool questAnswer = false;
+  // Every report so far. A breeder started since the last report shows as a
+  // "B" report at its place in the order.
+  std::vector<Report>& log() {
+    sweepBreeders();
+    return log_;
+  }
+  std::shared_ptr<RecordingQuests> quests;
+  std::shared_ptr<RecordingAchievements> achievements;
   GameNotices::Subscription tipHeard;
+
+ private:
+  void note(Report r) {
+    sweepBreeders();
+    log_.push_back(std::move(r));
+  }
+  void sweepBreeders() {
+    auto& breeding = BreedingManager::getInstance();
+    for (; breedersSeen_ < breeding.getNumberOfBreeder(); ++breedersSeen_)
+      log_.push_back({"B", "", static_cast<double>(breeding.getBreederFishId(breedersSeen_))});
+  }
+  std::vector<Report> log_;
+  int breedersSeen_ = 0;
 };
 
 constexpr double NONE = DatabaseFish::NO_VALUE;
@@ -62,7 +82,7 @@ TEST_F(CatchReports, ANormalCatchReportsInOrder) {
   };
   auto monsters = monsterReports(0);
   want.insert(want.end(), monsters.begin(), monsters.end());
-  EXPECT_EQ(log, want);
+  EXPECT_EQ(log(), want);
   EXPECT_EQ(fish().getNumberOfFoundFish(7), 1);
   EXPECT_EQ(fish().getNumberOfMonsterFoundFish(7), 0);
   EXPECT_EQ(s.getTotalFishCatchEachDay(45), 1);
@@ -76,7 +96,7 @@ TEST_F(CatchReports, AMonsterCatchFilesTheFullCatchFirstThenItsOwnReports) {
   s.setIdBaitUsed(3);
   s.setIdRodUsed(3);
   fish().addMonsterFishFound(DatabaseFish::FISH_SAWFISH);   // an earlier monster with bait 3
-  log.clear();
+  log().clear();
   fish().addMonsterFishFound(DatabaseFish::FISH_COELACANTH);
   std::vector<Report> want = {
       {"Q", DatabaseQuest::ID_QUEST_CATCH_A_FISH, 2},
@@ -95,7 +115,7 @@ TEST_F(CatchReports, AMonsterCatchFilesTheFullCatchFirstThenItsOwnReports) {
   want.push_back({"Q", DatabaseQuest::ID_QUEST_CATCH_ANCIENT_MONSTER_COELACANTH, NONE});
   want.push_back({"A", DatabaseAchievement::ID_ACHIEVEMENT_CATCH_A_MONSTER_COELACANTH, NONE});
   want.push_back({"Q", DatabaseQuest::ID_QUEST_CATCH_2_MONSTER_COELACANTH_USING_RATTLE_VIBRATION, 2});
-  EXPECT_EQ(log, want);
+  EXPECT_EQ(log(), want);
   EXPECT_EQ(s.getTotalMonsterFishCatchUsingCertainBait(3), 2);
   EXPECT_EQ(s.getTotalMonsterFishCatchUsingCertainRod(3), 2);
   EXPECT_EQ(s.getTotalFishCatchUsingCertainRod(3), 2);
@@ -129,21 +149,21 @@ TEST_F(CatchReports, ConditionalMonsterReports) {
     state().setIdRodUsed(c.rod);
     state().setIdBaitUsed(c.bait);
     for (int f : c.earlier) fish().addMonsterFishFound(f);
-    log.clear();
+    log().clear();
     fish().addMonsterFishFound(c.fishId);
     // Skip the catch reports and the twenty same-species reports.
     std::size_t at = 0;
     int sameSpecies = 0;
-    while (at < log.size() && sameSpecies < 20)
-      if (log[at++].id == DatabaseQuest::ID_QUEST_CATCH_2_MONSTER_OF_SAME_SPECIES) ++sameSpecies;
-    std::vector<Report> tail(log.begin() + static_cast<long>(at), log.end());
+    while (at < log().size() && sameSpecies < 20)
+      if (log()[at++].id == DatabaseQuest::ID_QUEST_CATCH_2_MONSTER_OF_SAME_SPECIES) ++sameSpecies;
+    std::vector<Report> tail(log().begin() + static_cast<long>(at), log().end());
     std::erase_if(tail, [](const Report& r) { return r.id == DatabaseQuest::ID_QUEST_CATCH_ALL_SPECIES_FROM_RIVER_AND_LAKE; });
     EXPECT_EQ(tail, c.tail);
   }
 }
 
 TEST_F(CatchReports, EveryMonsterFromTheSecondOnAddsABreeder) {
-  auto breeders = [&] { return std::count(log.begin(), log.end(), Report{"B", "", 16}); };
+  auto breeders = [&] { return std::count(log().begin(), log().end(), Report{"B", "", 16}); };
   fish().addMonsterFishFound(DatabaseFish::FISH_AROWANA);
   EXPECT_EQ(breeders(), 0);
   fish().addMonsterFishFound(DatabaseFish::FISH_PIRARUCU);
@@ -151,11 +171,11 @@ TEST_F(CatchReports, EveryMonsterFromTheSecondOnAddsABreeder) {
   EXPECT_EQ(breeders(), 1);
   fish().addMonsterFishFound(DatabaseFish::FISH_PIRARUCU);
   EXPECT_EQ(breeders(), 2);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const Report& r) { return r.engine == "B"; }), 2);
+  EXPECT_EQ(std::count_if(log().begin(), log().end(), [](const Report& r) { return r.engine == "B"; }), 2);
 }
 
 TEST_F(CatchReports, AllSpeciesOfAWaterAreReportedOnlyOnceEveryOneIsCaught) {
-  auto reported = [&](const char* id) { return std::count_if(log.begin(), log.end(), [&](const Report& r) { return r.id == id; }); };
+  auto reported = [&](const char* id) { return std::count_if(log().begin(), log().end(), [&](const Report& r) { return r.id == id; }); };
   for (int f : {6, 11, 12, 13}) fish().addFishFound(f);
   EXPECT_EQ(reported(DatabaseQuest::ID_QUEST_CATCH_ALL_SPECIES_FROM_IRONIA_BEACH), 0);
   fish().addFishFound(20);
@@ -167,16 +187,14 @@ TEST_F(CatchReports, AllSpeciesOfAWaterAreReportedOnlyOnceEveryOneIsCaught) {
 }
 
 TEST_F(CatchReports, TheFirstLevelTipFollowsOneSecondAfterTheFirstCatchQuest) {
-  questAnswer = true;
-  fish().addFishFound(3);
-  auto tips = [&] { return std::count_if(log.begin(), log.end(), [](const Report& r) { return r.engine == "T"; }); };
+  fish().addFishFound(3);  // meets the catch quest
+  auto tips = [&] { return std::count_if(log().begin(), log().end(), [](const Report& r) { return r.engine == "T"; }); };
   host.tick(29);
   EXPECT_EQ(tips(), 0);
   host.tick(1);
   ASSERT_EQ(tips(), 1);
-  EXPECT_EQ(log.back(), (Report{"T", "", 12}));
-  questAnswer = false;
-  fish().addFishFound(3);
+  EXPECT_EQ(log().back(), (Report{"T", "", 12}));
+  fish().addFishFound(3);  // the quest is done: no report meets it
   host.tick(60);
   EXPECT_EQ(tips(), 1);
 }

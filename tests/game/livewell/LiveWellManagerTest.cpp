@@ -42,6 +42,7 @@ TEST_F(LiveWellTest, TanksShowWhatWasCaughtAndTheStock) {
   state().addOwnedFishAmount(5, 4);
   fish.addMonsterFishFound(9, 1);   // a monster
   state().addOwnedFishAmount(9, 1234);
+  quests->reports.clear();  // the catches' own reports
   open();
   EXPECT_EQ(quests->reports, std::vector<std::string>{DatabaseQuest::ID_QUEST_VISIT_FISH_CARE_AND_BREEDING});
   struct Row {

@@ -58,6 +58,7 @@ TEST_F(PlayerStatusTest, TheOpeningShowsTheWholeState) {
   auto& fish = DatabaseFish::getInstance();
   fish.addFishFound(3, 1234);
   fish.addMonsterFishFound(9, 2);
+  quests->resetData();  // only the quests set below are done
   state().setIdRadarUsed(2);
   state().setIdBaitUsed(3);
   state().setIdRodUsed(4);

@@ -11,7 +11,6 @@ namespace {
 TEST_F(QuestFixture, FirstMonsterCoelacanthAtLevel11) {
   SoundRecorder sounds;
   auto achievements = std::make_shared<AchievementManager>();
-  achievements->hooks.saveGame = [this] { ++saves; };
   host.stage().addChild(achievements);  // above the quest engine, as in the shell's layer
   startAt(11);
 

@@ -104,13 +104,13 @@ TEST_F(QuestFixture, CascadeFromLevel4ToLevel10OpensEachPlaceOnce) {
   complete({"4_1", "4_2"});
   for (int l = 5; l <= 9; ++l)
     for (int i = 1; i <= quests->getNumberOfQuestInLevel(l); ++i) quests->addToDelayedCompletedQuest(l, i);
-  map.open = {{2, true}, {3, true}, {4, true}, {6, true}};
+  DatabaseKAVMap::resetInstance();
 
   EXPECT_TRUE(quests->updateStatus("ID_QUEST_STOCK_10_FISH_USING_AUTO_RESTOCK", 10));
 
   EXPECT_EQ(level(), 10);
   EXPECT_EQ(map.opened, (std::map<int, int>{{1, 1}, {5, 1}, {7, 1}}));
-  EXPECT_TRUE(map.open[1] && map.open[5] && map.open[7]);
+  EXPECT_TRUE(places().isPlaceUnlocked(1) && places().isPlaceUnlocked(5) && places().isPlaceUnlocked(7));
   // 1 + 18 quests, 6 level-ups.
   EXPECT_EQ(saves, 19 + 6);
   EXPECT_EQ(banners().size(), 19u + 6u);
@@ -125,7 +125,7 @@ TEST_F(QuestFixture, MapRefreshOpensPlacesDueAtALoadedLevel) {
   quests->updateToUnlockPlaces();
   EXPECT_EQ(map.opened, (std::map<int, int>{{1, 1}, {5, 1}, {7, 1}})) << "each place opened once";
   map.opened.clear();
-  map.open = {};
+  for (int p = 1; p <= DatabaseKAVMap::NUMBER_OF_PLACES; ++p) places().setPlaceToUnlocked(p, false);
   startAt(4);
   quests->updateToUnlockPlaces();
   EXPECT_TRUE(map.opened.empty());

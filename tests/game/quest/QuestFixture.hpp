@@ -1,6 +1,7 @@
 #pragma once
-// A quest engine on a headless stage with a fake map (open places, refreshes
-// that call back into the engine as the real map does) and counted saves.
+// A quest engine on a headless stage, the real place table, a map stand-in
+// that hears the engine's notices (its refresh calls back into the engine as
+// the real map's does) and counted saves.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,15 +11,16 @@
 
 #include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
 #include "game/quest/PopUp_QuestNotification.hpp"
 #include "game/quest/QuestManager.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/tween/TweenEngine.hpp"
+#include "support/SaveCounter.hpp"
 
-struct FakeMap {
-  std::map<int, bool> open{{2, true}, {3, true}, {4, true}, {6, true}};
+// What the map heard.
+struct MapHeard {
   std::map<int, int> opened;  // place -> times opened
-  int refreshes = 0;
   int panelsOpened = 0;
 };
 
@@ -26,6 +28,7 @@ class QuestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalVariableManager::getInstance().resetAllData();
+    DatabaseKAVMap::resetInstance();  // the places open at the start
     quests = std::make_shared<QuestManager>();
     host.stage().addChild(quests);
     wire(*quests);
@@ -34,16 +37,10 @@ class QuestFixture : public ::testing::Test {
   void TearDown() override { host.stage().removeChild(quests.get()); }
 
   void wire(QuestManager& q) {
-    q.hooks.saveGame = [this] { ++saves; };
-    q.hooks.isPlaceUnlocked = [this](int p) { return map.open[p]; };
-    q.hooks.setPlaceToUnlocked = [this](int p) {
-      map.open[p] = true;
-      ++map.opened[p];
-    };
     // The real map's refresh opens what is due first, as here.
     auto& notices = GameNotices::getInstance();
-    refreshSub = notices.subscribe(GameNotice::PlaceUnlocked, [this, &q](int) {
-      ++map.refreshes;
+    refreshSub = notices.subscribe(GameNotice::PlaceUnlocked, [this, &q](int place) {
+      ++map.opened[place];
       q.updateToUnlockPlaces();
     });
     panelSub = notices.subscribe(GameNotice::LevelUpShown, [this](int) { ++map.panelsOpened; });
@@ -52,6 +49,7 @@ class QuestFixture : public ::testing::Test {
 
   static void setLevel(int level) { GlobalVariableManager::getInstance().setCurrentLevelQuest(level); }
   static int level() { return GlobalVariableManager::getInstance().getCurrentLevelQuest(); }
+  static DatabaseKAVMap& places() { return DatabaseKAVMap::getInstance(); }
 
   // Marks quests done without reports ("L_i" texts), as a loaded game would.
   void complete(const std::vector<std::string>& keys) {
@@ -86,6 +84,7 @@ class QuestFixture : public ::testing::Test {
 
   rt::HeadlessHost host;
   std::shared_ptr<QuestManager> quests;
-  FakeMap map;
-  int saves = 0;
+  MapHeard map;
+  SaveCounter saveCounter;
+  int& saves = saveCounter.count;
 };
