@@ -1,5 +1,7 @@
 #include "runtime/host/CairoRenderer.hpp"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -43,6 +45,23 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+struct PixmanDeleter {
+  void operator()(pixman_image_t* p) const { pixman_image_unref(p); }
+};
+using Pixels = std::unique_ptr<pixman_image_t, PixmanDeleter>;
+
+// The pixels of a finished image surface as pixman sees them (no copy).
+Pixels pixelsOf(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  return Pixels(pixman_image_create_bits(PIXMAN_a8r8g8b8, cairo_image_surface_get_width(s),
+                                         cairo_image_surface_get_height(s),
+                                         reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+                                         cairo_image_surface_get_stride(s)));
+}
+
+// Cairo paints with alpha this close to 1 as a plain paint.
+constexpr double OPAQUE_ALPHA = double(0xff00) / double(0xffff);
+
 // A picture rasterized at one scale step. Equal drawings (the same commands,
 // as hundreds of park visitors of twenty looks have) share one.
 struct Raster {
@@ -52,6 +71,8 @@ struct Raster {
   // The surface mirrored left-right, top-bottom and both (made when first
   // shown so), so a mirrored picture is still a plain copy, not a resampling.
   Surface mirrored[3];
+  // pixman views of surface and mirrored[0..2], made at their first fast copy.
+  Pixels pixels[4];
   std::size_t bytes = 0;
   std::uint64_t countedInTally = 0;
   // What a shared drawing's raster shows, to tell equal drawings apart from
@@ -142,13 +163,77 @@ struct CairoRenderer::Impl {
   bool caching = true;
   Stats stats;
 
+  // Plain copies at whole pixels go straight to pixman, past cairo's per-call
+  // setup, when they land on the frame's own context: an ARGB image target
+  // whose clip is one whole-pixel rectangle, with no mask clip or group
+  // pushed in between (fastBlocked counts those).
+  cairo_t* fastCr = nullptr;
+  Pixels fastTarget;
+  int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+  int fastBlocked = 0;
+
+  void beginFast(cairo_t* cr) {
+    cairo_surface_t* t = cairo_get_target(cr);
+    if (!caching || cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != t ||
+        cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(t) != CAIRO_FORMAT_ARGB32 || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+      return;
+    double ox, oy, sx, sy;
+    cairo_surface_get_device_offset(t, &ox, &oy);
+    cairo_surface_get_device_scale(t, &sx, &sy);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1) return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+    if (whole) {
+      const cairo_rectangle_t& r = list->rectangles[0];
+      whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+              r.height == std::floor(r.height);
+      if (whole) {
+        clipX0 = std::max(0, static_cast<int>(r.x));
+        clipY0 = std::max(0, static_cast<int>(r.y));
+        clipX1 = std::min(cairo_image_surface_get_width(t), static_cast<int>(r.x + r.width));
+        clipY1 = std::min(cairo_image_surface_get_height(t), static_cast<int>(r.y + r.height));
+      }
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!whole) return;
+    fastTarget = pixelsOf(t);
+    if (fastTarget) fastCr = cr;
+  }
+
+  void endFast() {
+    if (!fastCr) return;
+    fastTarget.reset();
+    cairo_surface_mark_dirty(cairo_get_target(fastCr));
+    fastCr = nullptr;
+  }
+
+  // Copies `source` (pixman view `pixels`) with its top left at device pixel
+  // (x, y) as cairo's OVER paint would, clipped to the frame's clip; what
+  // falls wholly outside costs nothing.
+  void fastCopy(cairo_surface_t* source, Pixels& pixels, double x, double y) {
+    int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+    if (x >= clipX1 || y >= clipY1 || x + w <= clipX0 || y + h <= clipY0) return;
+    int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    int x0 = std::max(ix, clipX0), y0 = std::max(iy, clipY0);
+    int x1 = std::min(ix + w, clipX1), y1 = std::min(iy + h, clipY1);
+    if (!pixels) pixels = pixelsOf(source);
+    if (!pixels) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, pixels.get(), nullptr, fastTarget.get(), x0 - ix, y0 - iy, 0, 0, x0,
+                             y0, x1 - x0, y1 - y0);
+  }
+
   void collectMasks(const DisplayObject& o) {
     if (o.mask()) masks.insert(o.mask().get());
     if (auto* c = o.asContainer())
       for (auto& child : c->children()) collectMasks(*child);
   }
 
-  static void paintDirect(cairo_t* cr, const Matrix& m, double alpha, const std::function<void(cairo_t*)>& paint) {
+  void paintDirect(cairo_t* cr, const Matrix& m, double alpha, const std::function<void(cairo_t*)>& paint) {
+    ++fastBlocked;
     cairo_save(cr);
     setMatrix(cr, m);
     if (alpha < 1) {
@@ -160,6 +245,7 @@ struct CairoRenderer::Impl {
       paint(cr);
     }
     cairo_restore(cr);
+    --fastBlocked;
   }
 
   // A raster of an equal drawing at this step, if one is still shown somewhere.
@@ -238,6 +324,7 @@ struct CairoRenderer::Impl {
     bool aligned = std::abs(blit.b) < 1e-9 && std::abs(blit.c) < 1e-9 && std::abs(std::abs(blit.a) - 1) < 1e-9 &&
                    std::abs(std::abs(blit.d) - 1) < 1e-9;
     cairo_surface_t* source = r.surface.get();
+    Pixels* pixels = &r.pixels[0];
     if (aligned) {
       // Whole pixels: a plain copy, crisp and fast.
       blit = {blit.a < 0 ? -1.0 : 1.0, 0, 0, blit.d < 0 ? -1.0 : 1.0, std::round(blit.tx), std::round(blit.ty)};
@@ -251,10 +338,16 @@ struct CairoRenderer::Impl {
                      cairo_image_surface_get_height(mirrored.get());
         }
         source = mirrored.get();
+        pixels = &r.pixels[(flipX ? 1 : 0) + (flipY ? 2 : 0)];
         if (flipX) blit.tx -= cairo_image_surface_get_width(source);
         if (flipY) blit.ty -= cairo_image_surface_get_height(source);
         blit.a = blit.d = 1;
       }
+    }
+    if (aligned && alpha >= OPAQUE_ALPHA && cr == fastCr && fastBlocked == 0) {
+      fastCopy(source, *pixels, blit.tx, blit.ty);
+      ++stats.blits;
+      return;
     }
     cairo_save(cr);
     setMatrix(cr, blit);
@@ -321,6 +414,7 @@ struct CairoRenderer::Impl {
     if (std::abs(m.a * m.d - m.b * m.c) < 1e-12) return;
     bool masked = static_cast<bool>(o.mask());
     if (masked) {
+      ++fastBlocked;
       cairo_save(cr);
       clipToMask(cr, o, parentM);
     }
@@ -337,7 +431,10 @@ struct CairoRenderer::Impl {
     } else {
       drawInside(cr, o, m, alpha);
     }
-    if (masked) cairo_restore(cr);
+    if (masked) {
+      cairo_restore(cr);
+      --fastBlocked;
+    }
   }
 
   void evict() {
@@ -384,7 +481,9 @@ void CairoRenderer::render(cairo_t* cr, const DisplayObject& root, const Matrix&
   im.stats.blits = im.stats.direct = im.stats.built = 0;
   im.masks.clear();
   im.collectMasks(root);
+  im.beginFast(cr);
   im.draw(cr, root, parentToDevice, 1);
+  im.endFast();
   im.evict();
 }
 
