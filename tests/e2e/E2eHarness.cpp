@@ -413,6 +413,18 @@ bool Game::clickStage(double sx, double sy) const {
   return run({"xdotool", "click", "1"}, x_.env()) == 0;
 }
 
+double likeness(const Image& shot, const std::vector<std::uint32_t>& reference) {
+  if (shot.rgb.size() != reference.size() || reference.empty()) return 0;
+  size_t close = 0;
+  for (size_t i = 0; i < reference.size(); ++i) {
+    std::uint32_t a = shot.rgb[i] & 0xFFFFFF, b = reference[i] & 0xFFFFFF;
+    bool near = true;
+    for (int shift : {0, 8, 16}) near = near && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 40;
+    close += near;
+  }
+  return double(close) / reference.size();
+}
+
 }  // namespace e2e
 
 ::testing::AssertionResult EndToEnd::openWindow(e2e::Game& game, double seconds) {

@@ -43,6 +43,11 @@ struct Image {
   static std::optional<Image> loadPng(const std::string& path);
 };
 
+// Share of the pixels within 40 levels per channel of the reference picture
+// (same size, 0xRRGGBB); 0 when the sizes differ.
+double likeness(const Image& shot, const std::vector<std::uint32_t>& reference);
+
+
 // The window sizes the window tests run at: the stage's own, and a larger one
 // with bars above and below.
 struct WindowSize {

@@ -105,18 +105,6 @@ Reference lookHeadless() {
   return ref;
 }
 
-// Share of the pixels within a few levels a channel of the reference.
-double likeness(const e2e::Image& shot, const std::vector<std::uint32_t>& reference) {
-  if (shot.rgb.size() != reference.size() || reference.empty()) return 0;
-  size_t close = 0;
-  for (size_t i = 0; i < reference.size(); ++i) {
-    std::uint32_t a = shot.rgb[i] & 0xFFFFFF, b = reference[i] & 0xFFFFFF;
-    bool near = true;
-    for (int shift : {0, 8, 16}) near = near && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 40;
-    close += near;
-  }
-  return double(close) / reference.size();
-}
 
 // The saved game's entries as the game's own loader would accept them.
 std::optional<std::vector<std::string>> savedEntries(const std::string& dataHome) {
@@ -153,7 +141,7 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
   auto like = [&](const std::string& screen, double share, double seconds) {
     double best = 0;
     bool ok = game.waitForStage(seconds, [&](const e2e::Image& img) {
-      best = std::max(best, likeness(img, ref.picture.at(screen)));
+      best = std::max(best, e2e::likeness(img, ref.picture.at(screen)));
       return best > share;
     });
     EXPECT_TRUE(ok) << "the " << screen << " never showed (best likeness " << best << ")\n" << game.logText();
@@ -190,7 +178,7 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
   bool pulled = false;
   for (double t = 0; t < 120 * e2e::patience() && !pulled; t += 0.35) {
     auto shot = game.screenshotStage();
-    if (shot && likeness(*shot, ref.picture.at("lake")) > 0.6) pulled = true;
+    if (shot && e2e::likeness(*shot, ref.picture.at("lake")) > 0.6) pulled = true;
     else game.clickStage(400, 240), ++taps;
   }
   ASSERT_TRUE(pulled) << "the minigame never ended after " << taps << " taps\n" << game.logText();
@@ -202,10 +190,10 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
     auto shot = game.screenshotStage();
     if (!shot) continue;
     // The explorer now stands at the lake, so the map matches its picture less.
-    const double map = likeness(*shot, ref.picture.at("map"));
+    const double map = e2e::likeness(*shot, ref.picture.at("map"));
     if (map > 0.45) onMap = true;
-    else if (ref.picture.count("advert") && likeness(*shot, ref.picture.at("advert")) > 0.8) click("advert close");
-    else if (likeness(*shot, ref.picture.at("lake")) > 0.7) click("quit");
+    else if (ref.picture.count("advert") && e2e::likeness(*shot, ref.picture.at("advert")) > 0.8) click("advert close");
+    else if (e2e::likeness(*shot, ref.picture.at("lake")) > 0.7) click("quit");
     else if (map < 0.3 && ref.at.count("back to fishing")) click("back to fishing");
     e2e::sleepSeconds(1.2);
   }

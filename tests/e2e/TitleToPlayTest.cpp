@@ -33,18 +33,6 @@ std::vector<std::uint32_t> picture(const std::shared_ptr<rt::DisplayObject>& scr
   return host.renderPixels();
 }
 
-// Share of the pixels within a few levels a channel of the reference.
-double likeness(const e2e::Image& shot, const std::vector<std::uint32_t>& reference) {
-  if (shot.rgb.size() != reference.size() || reference.empty()) return 0;
-  size_t close = 0;
-  for (size_t i = 0; i < reference.size(); ++i) {
-    std::uint32_t a = shot.rgb[i] & 0xFFFFFF, b = reference[i] & 0xFFFFFF;
-    bool near = true;
-    for (int shift : {0, 8, 16}) near = near && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 40;
-    close += near;
-  }
-  return double(close) / reference.size();
-}
 
 // Pictures of the screens, drawn headless, to hold the window's stage against.
 struct References {
@@ -61,7 +49,7 @@ struct References {
 // the island map or the market park on the stage.
 ::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
   // Loading screen and developer splash, then the title.
-  if (!game.waitForStage(20, [&](const e2e::Image& img) { return likeness(img, refs.title) > 0.6; }))
+  if (!game.waitForStage(20, [&](const e2e::Image& img) { return e2e::likeness(img, refs.title) > 0.6; }))
     return ::testing::AssertionFailure() << "the title never showed\n" << game.logText();
   if (!game.clickStage(PLAY_X, PLAY_Y)) return ::testing::AssertionFailure() << "no click on Play";
   // The choice has slid in once the orange end of its New Game button (right of
@@ -78,8 +66,8 @@ struct References {
   e2e::Image last;
   double bestMap = 0, bestMarket = 0;
   bool inGame = game.waitForStage(10, [&](const e2e::Image& img) {
-    bestMap = std::max(bestMap, likeness(img, refs.map));
-    bestMarket = std::max(bestMarket, likeness(img, refs.market));
+    bestMap = std::max(bestMap, e2e::likeness(img, refs.map));
+    bestMarket = std::max(bestMarket, e2e::likeness(img, refs.market));
     // The title matches either in under a tenth of its pixels; the welcome tip
     // that opens over the market darkens part of it, hence the low bar.
     return bestMap > 0.35 || bestMarket > 0.35;
