@@ -27,6 +27,7 @@ enum class GameNotice {
   FishBred,           // a batch was bred (fish id) -- BreedingManager -> stock pop-up built last
   PlaceUnlocked,      // a map place opened (place id) -- QuestManager -> the map built last redraws
   LevelUpShown,       // a level-up's banners are over -- QuestManager -> the map opens the quest panel
+  QuestMet,           // a report met a quest (its level) -- QuestManager -> the quest list on stage
   TipClosed,          // a tip's OK (tip id) -- tips pop-up -> the park slides its ticket pop-up out
   TipDue,             // a point that has a tip (tip id) -- the fish table -> the shell built last
   GameSaved,          // the saved game was written -- SaveLoadManager -> tests that count saves

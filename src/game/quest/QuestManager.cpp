@@ -15,7 +15,6 @@
 #include "game/database/DatabaseQuest.hpp"
 #include "game/quest/BannerList.hpp"
 #include "game/quest/PopUp_QuestNotification.hpp"
-#include "game/quest/QuestManagerUI.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
 QuestManager* QuestManager::instance_ = nullptr;
@@ -80,7 +79,8 @@ bool QuestManager::updateStatus(std::string_view stringId, double value) {
   bool meets = threshold == -1 || value >= threshold;
   if (isQuestCompleted(level, index) || !meets) return false;
   pushNewCompletedQuestToShow(level, index);
-  if (auto list = QuestManagerUI::getInstance()) list->updateSingleLevelBtn_mc(level);
+  // The quest list on stage refreshes level L if it shows it.
+  GameNotices::getInstance().announce(GameNotice::QuestMet, level);
   return true;
 }
 

@@ -40,6 +40,7 @@ QuestManagerUI::QuestManagerUI() {
     if (row.idQuest_mc) row.idQuest_txt = row.idQuest_mc->getChild<rt::TextField>("idQuest_txt");
   }
   addEventListener(rt::Event::ADDED_TO_STAGE, [this](rt::Event&) { onAddedToStage(); }, this);
+  addEventListener(rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { questMet_.reset(); }, this);
 }
 
 QuestManagerUI::~QuestManagerUI() {
@@ -58,6 +59,8 @@ int QuestManagerUI::unlockedLevel() const {
 
 void QuestManagerUI::onAddedToStage() {
   if (removed_) return;
+  questMet_ = GameNotices::getInstance().subscribe(GameNotice::QuestMet,
+                                                   [this](int level) { updateSingleLevelBtn_mc(level); });
   int current = unlockedLevel();
   for (int n = 1; n <= LEVELS; ++n) {
     LevelButton& b = levelButtons[n - 1];
@@ -120,6 +123,7 @@ void QuestManagerUI::updateSingleLevelBtn_mc(int level) {
 
 void QuestManagerUI::remove() {
   removed_ = true;
+  questMet_.reset();
   for (auto& b : levelButtons)
     if (b.clip) b.clip->removeEventListener(rt::MouseEvent::CLICK, this);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The quest list inside the quest panel: twelve level buttons (levels above the
 // current one locked) and up to four quest rows of the chosen level, each with
-// a tick when the quest is completed.
+// a tick when the quest is completed. While on stage it hears the engine's
+// QuestMet notices and refreshes the level it shows.
 #include <array>
 #include <memory>
 
+#include "game/core/GameNotices.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/TextField.hpp"
 
@@ -15,8 +17,8 @@ class QuestManagerUI : public rt::MovieClip {
   // The list constructed last (null before the first, or once it is destroyed).
   static std::shared_ptr<QuestManagerUI> getInstance();
 
-  // Shows the rows of `level` again when that level is the one shown. A list
-  // whose panel has gone ignores it.
+  // Shows the rows of `level` again when that level is the one shown (a met
+  // quest's notice calls it). A list whose panel has gone ignores it.
   void updateSingleLevelBtn_mc(int level);
   // Shows the level's rows and marks its button chosen.
   void chooseLevel(int level);
@@ -50,4 +52,5 @@ class QuestManagerUI : public rt::MovieClip {
   int unlockedLevel() const;
   static QuestManagerUI* instance_;
   bool removed_ = false;
+  GameNotices::Subscription questMet_;
 };

@@ -143,4 +143,54 @@ TEST_F(QuestPanel, ClosedPanelsListIsNotRefreshed) {
   EXPECT_TRUE(quests->updateStatus("ID_QUEST_BUY_SAPPHIRE_RADAR"));
 }
 
+TEST_F(QuestPanel, EngineAnnouncesEachMetQuestAfterItIsBookedAndSaved) {
+  startAt(3);
+  struct Heard {
+    int level;
+    bool done;
+    int saves;
+  };
+  std::vector<Heard> heard;
+  auto sub = GameNotices::getInstance().subscribe(GameNotice::QuestMet, [&](int l) {
+    heard.push_back({l, quests->isQuestCompleted(3, 2), saves});
+  });
+  EXPECT_TRUE(quests->updateStatus("ID_QUEST_BUY_MERANTI_ROD"));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].level, 3);
+  EXPECT_TRUE(heard[0].done);
+  EXPECT_EQ(heard[0].saves, 1);
+  // Remembered for a later level, then met again while remembered: each is announced.
+  EXPECT_TRUE(quests->updateStatus("ID_QUEST_SELL_20_FISH", 25));
+  EXPECT_TRUE(quests->updateStatus("ID_QUEST_SELL_20_FISH", 26));
+  // Short of the threshold, or done already: nothing.
+  EXPECT_FALSE(quests->updateStatus("ID_QUEST_SELL_20_FISH", 3));
+  EXPECT_FALSE(quests->updateStatus("ID_QUEST_BUY_MERANTI_ROD"));
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[1].level, 4);
+  EXPECT_EQ(heard[2].level, 4);
+}
+
+TEST_F(QuestPanel, OnlyTheListOnStageRefreshes) {
+  startAt(4);
+  auto first = open();
+  auto& shown = *first->questStatusManager_mc;
+  // A second panel built but never put on stage is the last constructed list.
+  auto offStage = std::make_shared<PopUp_QuestManager>();
+  auto& idle = *offStage->questStatusManager_mc;
+  idle.chooseLevel(4);
+  quests->updateStatus("ID_QUEST_SELL_20_FISH", 25);
+  EXPECT_TRUE(ticked(shown, 2));
+  EXPECT_FALSE(ticked(idle, 2));
+  // Taken off the stage, the list stops listening; put back, it shows anew and listens again.
+  host.stage().removeChild(first.get());
+  EXPECT_EQ(GameNotices::getInstance().subscriberCount(GameNotice::QuestMet), 0u);
+  quests->updateStatus("ID_QUEST_STOCK_10_FISH_USING_AUTO_RESTOCK", 10);
+  EXPECT_FALSE(ticked(shown, 3));
+  host.stage().addChild(first);
+  EXPECT_TRUE(ticked(shown, 3));
+  EXPECT_EQ(GameNotices::getInstance().subscriberCount(GameNotice::QuestMet), 1u);
+  first->remove();
+  EXPECT_EQ(GameNotices::getInstance().subscriberCount(GameNotice::QuestMet), 0u);
+}
+
 }  // namespace
