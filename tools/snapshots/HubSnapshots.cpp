@@ -81,6 +81,13 @@ SNAPSHOT("live_well_detail", [](rt::HeadlessHost& host) {
   well->onClickLiveWell(12);
   host.tick(1);
 });
+// The longest descriptions of the table.
+SNAPSHOT("live_well_detail_blue_gill", [](rt::HeadlessHost& host) {
+  auto well = openWell(host);
+  DatabaseFish::getInstance().addFishFound(3, 1);
+  well->onClickLiveWell(3);
+  host.tick(1);
+});
 SNAPSHOT("loadout_picker", [](rt::HeadlessHost& host) {
   midGame();
   GlobalVariableManager::getInstance().setIdRadarUsed(1);

@@ -144,7 +144,7 @@ void paintDetail(rt::MovieClip& mc) {
   mc.place(1, 1, "fish_mc", [] { return makeFishPicture(FISH_SCALE_IN_DETAIL); }, rt::Placement{255, 215});
   mc.place(1, 1, "fishName_txt", [] { return text("", w::titleStyle(22, p::TEXT_DARK), 280, 30); },
            rt::Placement{385, 118});
-  mc.place(1, 1, "fishInfo_txt", [] { return text("", w::bodyStyle(13), 280, 120, true); },
+  mc.place(1, 1, "fishInfo_txt", [] { return text("", w::bodyStyle(12), 280, 130, true); },
            rt::Placement{385, 152});
   const char* labels[] = {"MONSTERS CAUGHT", "SELLABLE STOCK"};
   const char* names[] = {"monsterFound_txt", "sellableStock_txt"};
