@@ -1,8 +1,8 @@
 // The real game in a window, one fishing trip long: from the title a new game,
-// the welcome and island tips answered, the explorer sent to the lake, a throw,
-// taps through the catch minigame until the fish is landed or the line breaks,
-// the caught-fish scene and the advert page closed, back to the map. Then the
-// saved game on disk is decoded and must hold the trip.
+// the welcome and island tips answered, the explorer sent to the lake by a
+// click on its sign, a throw, taps through the catch minigame until the fish is
+// landed or the line breaks, the caught-fish scene and the advert page closed,
+// back to the map. Then the saved game on disk is decoded and must hold the trip.
 //
 // Where to click and what each screen looks like come from the same game run
 // headless in this test (a scripted player on the same screens), so the window
@@ -32,6 +32,7 @@
 #include "runtime/store/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 #include "support/ScriptedPlayer.hpp"
+#include "support/TextFit.hpp"
 
 namespace {
 
@@ -80,7 +81,9 @@ Reference lookHeadless() {
   }
   p.host().seconds(1);
   snap("map");
-  note("lake", "lake_btn", p.map());
+  // The window sends the explorer by the lake's sign, which answers as its picture.
+  for (const auto* t : textfit::textsUnder(*p.map()))
+    if (t->text() == "LAKE") ref.at["lake sign"] = centreOf(*t);
   p.travel(KAVMap::PLACE_LAKE);
   p.host().seconds(2.5);
   auto place = p.main().getFishingSceneAnimation();
@@ -133,7 +136,7 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
   e2e::XServer x;
   if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
   const Reference ref = lookHeadless();
-  for (const char* key : {"welcome ok", "market close", "island ok", "lake", "throw", "quit"})
+  for (const char* key : {"welcome ok", "market close", "island ok", "lake sign", "throw", "quit"})
     ASSERT_TRUE(ref.at.count(key)) << "the headless run never saw " << key;
 
   e2e::Game game(x);
@@ -164,7 +167,7 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
   ASSERT_TRUE(like("map with tip", 0.6, 15));
   ASSERT_TRUE(click("island ok"));
   ASSERT_TRUE(like("map", 0.7, 10));
-  ASSERT_TRUE(click("lake"));
+  ASSERT_TRUE(click("lake sign"));
   ASSERT_TRUE(like("lake", 0.7, 30)) << "the explorer never reached the lake";
 
   // The throw: the bar swings, a press on the scene casts.

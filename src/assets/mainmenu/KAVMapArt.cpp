@@ -440,7 +440,7 @@ void paintKAVMap(rt::MovieClip& map) {
   map.placeShape(1, 1, drawShip);
   for (int place = 1; place <= 7; ++place) {
     const auto& a = PLACE_ART[place];
-    map.place(1, 1, a.button, [&a] { return m::makeDrawnButton(a.draw, a.hit); });
+    map.place(1, 1, a.button, [&a] { return m::makeDrawnButton(a.draw, a.hit, {m::signArea(a.label, a.sign)}); });
     map.place(1, 1, "", [&a] { return m::makeSign(a.label); }, rt::Placement{a.sign.x, a.sign.y});
   }
   map.place(1, 1, "bridge_btn", [] { return m::makeDrawnButton(drawCreekBridge, {716, 322, 40, 34}); });
@@ -450,7 +450,7 @@ void paintKAVMap(rt::MovieClip& map) {
   map.place(1, 1, "lockedBridge_btn", [] { return m::makeDrawnButton(drawBridgeGate, {734, 192, 112, 64}); });
   for (int place = 1; place <= 7; ++place) {
     const auto& a = PLACE_ART[place];
-    if (*a.lock) map.place(1, 1, a.lock, [&a] { return m::makeLockCover(a.hit); });
+    if (*a.lock) map.place(1, 1, a.lock, [&a] { return m::makeLockCover(a.hit, {m::signArea(a.label, a.sign)}); });
   }
 
   // Figures: one per place, an unused eighth, and the two walkers.

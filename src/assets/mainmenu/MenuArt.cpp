@@ -26,13 +26,38 @@ std::shared_ptr<rt::Sprite> state(const Draw& draw, double glow, double dy) {
   }
   return s;
 }
+
+// A clear shape that takes the pointer over each box.
+std::shared_ptr<rt::Shape> clearBoxes(const std::vector<rt::Rect>& boxes) {
+  auto shape = std::make_shared<rt::Shape>();
+  for (const rt::Rect& b : boxes) {  // one fill each, so overlaps stay solid
+    shape->graphics().beginFill(0xFFFFFF, 0.0);
+    shape->graphics().drawRect(b.x, b.y, b.width, b.height);
+    shape->graphics().endFill();
+  }
+  return shape;
+}
+
+rt::TextFormat signFormat() {
+  rt::TextFormat f;
+  f.size = 11;
+  f.bold = true;
+  f.color = p::TEXT_LIGHT;
+  f.align = rt::TextAlign::Center;
+  return f;
+}
+
+double signWidth(const std::string& label) {
+  return std::max(44.0, rt::TextField::measure(signFormat(), label).width + 14);
+}
+
+constexpr double SIGN_TOP = -30;  // the board's top edge above the post's foot
 }  // namespace
 
-std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit) {
-  auto hitShape = std::make_shared<rt::Shape>();
-  hitShape->graphics().beginFill(0xFFFFFF, 0.0);
-  hitShape->graphics().drawRect(hit.x, hit.y, hit.width, hit.height);
-  hitShape->graphics().endFill();
+std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit, const std::vector<rt::Rect>& alsoHit) {
+  std::vector<rt::Rect> boxes{hit};
+  boxes.insert(boxes.end(), alsoHit.begin(), alsoHit.end());
+  auto hitShape = clearBoxes(boxes);
   // The over state adds a soft white rim round the hit box.
   auto over = state(draw, 0, 0);
   auto rim = std::make_shared<rt::Shape>();
@@ -108,7 +133,7 @@ void iconPlus(rt::Graphics& g) {
   g.endFill();
 }
 
-std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect b) {
+std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect b, const std::vector<rt::Rect>& alsoCovers) {
   auto cover = [b] {
     auto s = std::make_shared<rt::Shape>();
     auto& g = s->graphics();
@@ -134,31 +159,34 @@ std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect b) {
     g.endFill();
     return s;
   };
-  return std::make_shared<rt::SimpleButton>(cover(), cover(), cover(), cover());
+  auto hit = std::make_shared<rt::Sprite>();
+  hit->addChild(cover());
+  hit->addChild(clearBoxes(alsoCovers));
+  return std::make_shared<rt::SimpleButton>(cover(), cover(), cover(), hit);
 }
 
 std::shared_ptr<rt::Sprite> makeSign(const std::string& label) {
   auto s = std::make_shared<rt::Sprite>();
-  rt::TextFormat f;
-  f.size = 11;
-  f.bold = true;
-  f.color = p::TEXT_LIGHT;
-  f.align = rt::TextAlign::Center;
-  double w = std::max(44.0, rt::TextField::measure(f, label).width + 14);
+  const double w = signWidth(label);
   auto& g = s->graphics();
   g.beginFill(p::WOOD_DARK);
   g.drawRect(-2, -14, 4, 14);
   g.endFill();
   g.lineStyle(1.5, p::WOOD_DARK);
-  g.beginLinearGradient({{0, p::WOOD}, {1, 0x8A5A2B}}, 0, -30, 0, -14);
-  g.drawRoundRect(-w / 2, -30, w, 17, 4);
+  g.beginLinearGradient({{0, p::WOOD}, {1, 0x8A5A2B}}, 0, SIGN_TOP, 0, -14);
+  g.drawRoundRect(-w / 2, SIGN_TOP, w, 17, 4);
   g.endFill();
-  auto t = std::make_shared<rt::TextField>(label, f, w, 15);
+  auto t = std::make_shared<rt::TextField>(label, signFormat(), w, 15);
   t->setPosition(-w / 2, -29.5);
   s->addChild(t);
   s->setMouseEnabled(false);
   s->setMouseChildren(false);
   return s;
+}
+
+rt::Rect signArea(const std::string& label, rt::Point at) {
+  const double w = signWidth(label);
+  return {at.x - w / 2, at.y + SIGN_TOP, w, -SIGN_TOP};
 }
 
 void buildMover(rt::MovieClip& mc, int frames, const std::string& name,

@@ -18,8 +18,9 @@ namespace art::menu {
 using Draw = std::function<void(rt::Graphics&)>;
 
 // A button whose states are one drawing: brighter under the pointer, pressed
-// down a little, and a hit area of the given box.
-std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit);
+// down a little, and a hit area of the given box and of `alsoHit` (a sign
+// drawn beside it that answers as the button does).
+std::shared_ptr<rt::SimpleButton> makeDrawnButton(Draw draw, rt::Rect hit, const std::vector<rt::Rect>& alsoHit = {});
 // A round button with a ring, a gradient face and an icon drawn about (0, 0).
 std::shared_ptr<rt::SimpleButton> makeIconButton(double diameter, std::uint32_t color, Draw icon,
                                                  const std::string& caption = "");
@@ -35,10 +36,14 @@ void placeIconButtons(rt::MovieClip& mc, std::vector<IconButtonRow> rows, double
 // A white plus: the more-games icon.
 void iconPlus(rt::Graphics& g);
 
-// A lock cover over the box: a dark veil with a padlock in the middle.
-std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect box);
-// A wooden sign with a label, its post standing at (0, 0).
+// A lock cover over the box: a dark veil with a padlock in the middle. It also
+// takes the clicks on `alsoCovers` (its place's sign), unseen.
+std::shared_ptr<rt::SimpleButton> makeLockCover(rt::Rect box, const std::vector<rt::Rect>& alsoCovers = {});
+// A wooden sign with a label, its post standing at (0, 0). It takes no clicks:
+// its place's button has the sign's area (signArea) in its hit area.
 std::shared_ptr<rt::Sprite> makeSign(const std::string& label);
+// The area the sign of `label` covers when its post stands at `at`.
+rt::Rect signArea(const std::string& label, rt::Point at);
 
 // Gives `mc` `frames` frames over which one child, made by `make` and named
 // `name`, moves as `at` says (position and horizontal mirror), set by each

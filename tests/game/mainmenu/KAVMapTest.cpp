@@ -7,6 +7,7 @@
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/host/FrameLoop.hpp"
+#include "support/TextFit.hpp"
 
 namespace {
 
@@ -232,6 +233,58 @@ TEST_F(KAVMapTest, ClickOnALockCoverDoesNothing) {
   EXPECT_FALSE(map->isThePlayerWalking());
   EXPECT_TRUE(services->calls.empty());
   EXPECT_TRUE(events.empty());
+}
+
+// Each place's sign, by the label the map's art writes on it.
+struct PlaceSign {
+  int place;
+  const char* label;
+};
+const PlaceSign SIGNS[] = {{KAVMap::PLACE_BEACH, "BEACH"}, {KAVMap::PLACE_EQUISHOP, "SHOP"},
+                           {KAVMap::PLACE_LAKE, "LAKE"},   {KAVMap::PLACE_MARKET, "MARKET"},
+                           {KAVMap::PLACE_RIVER, "RIVER"}, {KAVMap::PLACE_LIVEWELL, "LIVE WELL"},
+                           {KAVMap::PLACE_SHIP, "SHIP"}};
+
+TEST_F(KAVMapTest, APlacesSignAnswersAsItsPicture) {
+  auto clickSign = [&](const char* label) {
+    int found = 0;
+    for (const auto* t : textfit::textsUnder(*map))
+      if (t->text() == label) {
+        ++found;
+        clickAt(*t);
+      }
+    ASSERT_EQ(found, 1) << "one sign reads " << label;
+  };
+  for (const auto& sign : SIGNS) {
+    SCOPED_TRACE(sign.label);
+    const int origin = sign.place == KAVMap::PLACE_MARKET ? KAVMap::PLACE_LAKE : KAVMap::PLACE_MARKET;
+    auto heard = [&](const std::function<void()>& click) {
+      map->show();
+      standAt(origin);
+      click();
+      const bool walking = map->isThePlayerWalking();
+      runTrip();
+      return std::make_tuple(walking, events, services->calls);
+    };
+    auto bySign = heard([&] { clickSign(sign.label); });
+    auto byPicture = heard([&] { clickPlace(sign.place); });
+    EXPECT_EQ(std::get<1>(bySign), std::vector<std::string>{KAVMap::placeEvent(sign.place)});
+    EXPECT_TRUE(std::get<0>(bySign));
+    EXPECT_EQ(bySign, byPicture);
+  }
+  // A locked place's sign does nothing, as its lock cover.
+  DatabaseKAVMap::resetInstance();
+  services->level = 1;
+  map->updateAppearance();
+  for (const char* label : {"BEACH", "RIVER", "SHIP"}) {
+    SCOPED_TRACE(label);
+    map->show();
+    standAt(KAVMap::PLACE_MARKET);
+    clickSign(label);
+    EXPECT_FALSE(map->isThePlayerWalking());
+    EXPECT_TRUE(services->calls.empty());
+    EXPECT_TRUE(events.empty());
+  }
 }
 
 TEST_F(KAVMapTest, InitStandsTheExplorerAtTheOrigin) {
