@@ -529,10 +529,8 @@ void EnviroZEL::onTradeInAStandConfirmed(int type) {
   popUp->removeUsingTween();
   if (!old || !ownsStand(old.get()) || !PopUp_BuyANewStand::isStandTypeOpen(type)) return;
   removePopUpsOfStand(*old);
-  // A sale under way is finished and booked now: the visitor pays for the fish
-  // the old stand already took from its stock, and walks on.
-  if (old->isOnTradingProcess())
-    onCompleteATradingProcess(*old, old->getPriceOfTheJustBoughtGood(), old->getIdGoodsInDatabaseOfTheJustBoughtGoods());
+  // A sale under way goes with the old stand and books nothing; its visitor
+  // waits for its watchdog.
   const int slot = old->getIdStandPositionInItsEnviro();
   old->remove();
   attachStandFromPanel(type, slot);
@@ -599,8 +597,7 @@ void EnviroZEL::removeCustomer(NPCZEL* v) {
   auto keep = *it;
   arrayOfCustomers.erase(it);
   if (customerContainer) customerContainer->removeChild(v);
-  if (int slot = v->getIdPositionStandToBuyGoods())
-    if (auto stand = getStandOnSlot(slot); stand && !getCustomerWithIdPositionStandBuyGoods(slot)) stand->cancelBinding();
+  unbind(*v);
 }
 
 void EnviroZEL::removeAllCustomers() {
@@ -620,10 +617,18 @@ void EnviroZEL::walkTo(const std::shared_ptr<NPCZEL>& v, int node) {
   v->move(paths().getXOfNode(ID_ENVIRO, node), paths().getYOfNode(ID_ENVIRO, node));
 }
 
+void EnviroZEL::unbind(NPCZEL& v) {
+  const int slot = v.getIdPositionStandToBuyGoods();
+  v.setIdPositionStandToBuyGoods(0);
+  v.setIsCommandedToComeToStand(false);
+  v.setIsOnTradingProcess(false);
+  // Whichever way a binding ends, the stand on its slot stops holding itself
+  // closed for it; otherwise it would never open again.
+  if (auto stand = getStandOnSlot(slot)) stand->cancelBinding();
+}
+
 void EnviroZEL::releaseAndWalkOn(const std::shared_ptr<NPCZEL>& v) {
-  v->setIdPositionStandToBuyGoods(0);
-  v->setIsCommandedToComeToStand(false);
-  v->setIsOnTradingProcess(false);
+  unbind(*v);
   walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, v->getIdNodeNow()));
 }
 
@@ -677,9 +682,7 @@ void EnviroZEL::onCompleteATradingProcess(Stand& stand, double price, int idFish
   auto v = getCustomerWithIdPositionStandBuyGoods(stand.getIdStandPositionInItsEnviro());
   if (!v) return;
   v->addMoney(-static_cast<int>(price));
-  v->setIdPositionStandToBuyGoods(0);
-  v->setIsCommandedToComeToStand(false);
-  v->setIsOnTradingProcess(false);
+  unbind(*v);
   if (!hidden_) park_state::playCoin();
   attachFlyingCoin(v->x(), v->y() - 10);
   walkTo(v, paths().getOneOfIdNextNodeRandomly(ID_ENVIRO, v->getIdNodeNow()));

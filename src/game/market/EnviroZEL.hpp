@@ -159,6 +159,8 @@ class EnviroZEL : public rt::MovieClip {
   void onCompleteATradingProcess(Stand& stand, double price, int idFish);
   void onThereIsAProblemInTheStand(Stand& stand);
   void onStandClicked(Stand& stand);
+  // Ends a visitor's binding (any road: sale, problem, watchdog, the guard, removal).
+  void unbind(NPCZEL& v);
   void releaseAndWalkOn(const std::shared_ptr<NPCZEL>& v);
   void walkTo(const std::shared_ptr<NPCZEL>& v, int node);
   void removeCustomer(NPCZEL* v);

@@ -139,9 +139,11 @@ void Stand::setIsCloseForOtherCustomer(bool closed) {
 }
 
 void Stand::cancelBinding() {
-  if (removed_ || onTradingProcess || !holdClosedUntilServed_) return;
+  if (removed_ || !holdClosedUntilServed_) return;
   holdClosedUntilServed_ = false;
-  startCountingDown();
+  // A sale under way reopens the stand through the countdown after it; a
+  // closed stand with no countdown left needs one now.
+  if (!onTradingProcess && !countdown_ && closeForOtherCustomer) startCountingDown();
 }
 
 bool Stand::isAllGoodsStockEmptyOrAllSold() const {

@@ -71,7 +71,8 @@ class Stand : public rt::MovieClip {
   bool isCloseForOtherCustomer() const { return closeForOtherCustomer; }
   // The park closes the stand when it binds a visitor to it.
   void setIsCloseForOtherCustomer(bool closed = true);
-  // The bound visitor went away before its sale: cool down and reopen.
+  // The park ended a binding to this stand (whichever way): the stand no longer
+  // holds itself closed for it, and reopens after its countdown.
   void cancelBinding();
   bool isOnTradingProcess() const { return onTradingProcess; }
   bool isOnCountingDownOpenForNewCustomer() const { return onCountingDownOpenForNewCustomer; }

@@ -178,6 +178,65 @@ TEST(EnviroZELTest, BindingSkipsClosedEmptyAndTooDearStandsAndNeverBindsTwice) {
   EXPECT_FALSE(stand->isCloseForOtherCustomer());
 }
 
+// A visitor bound to a stand that is sold and rebuilt on its slot arrives at
+// the new stand, which is open, and is served there; a second visitor binds
+// during that sale. Whatever ends the second visitor's binding, the stand must
+// open again after the sale and serve the next visitor. All walks are real:
+// from the neighbour node (4) to the stand node (15) of slot 3 takes 0.68 s,
+// less than the 1.125 s sale.
+TEST(EnviroZELTest, EveryEndOfABindingLetsTheStandServeTheNextVisitor) {
+  enum Road { TurnedAwayDuringTheSale, CompletionGoesToTheOther };
+  for (Road road : {TurnedAwayDuringTheSale, CompletionGoesToTheOther}) {
+    SCOPED_TRACE(road == TurnedAwayDuringTheSale ? "turned away during the sale" : "the completion goes to the other");
+    ParkStage s;
+    auto& park = s.openPark(10);
+    s.tick(1);
+    park.removeAllCustomers();
+    auto old = stockedStand(park, 1, 3);
+    s.seconds(1);
+    // Listed first, the other visitor takes the completion of the slot's sale:
+    // from node 2 it reaches node 4 after 2.28 s, in the middle of the sale.
+    std::shared_ptr<NPCZEL> other;
+    if (road == CompletionGoesToTheOther) {
+      other = visitorAt(park, 2);
+      s.seconds(0.8);
+    }
+    auto first = visitorAt(park, 4);
+    ASSERT_EQ(first->getIdPositionStandToBuyGoods(), 3);
+    park.onSellStand(old, 750);
+    auto fresh = stockedStand(park, 1, 3);
+    s.seconds(0.75);
+    ASSERT_TRUE(fresh->isOnTradingProcess()) << "the first visitor is served by the new stand";
+    if (road == TurnedAwayDuringTheSale) {
+      s.seconds(0.05);
+      other = visitorAt(park, 4);
+      ASSERT_EQ(other->getIdPositionStandToBuyGoods(), 3) << "bound during the sale";
+      s.seconds(0.75);  // it reaches the stand node while the sale still runs
+      EXPECT_TRUE(fresh->isOnTradingProcess());
+      EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0) << "turned away: never two sales";
+      EXPECT_EQ(other->getIdNodeNow(), 16);
+    } else {
+      s.seconds(0.8);
+      ASSERT_EQ(other->getIdPositionStandToBuyGoods(), 3) << "bound at node 4 during the sale";
+      s.seconds(0.45);  // the sale ends before it reaches the stand node
+      EXPECT_FALSE(fresh->isOnTradingProcess());
+      EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0) << "the completion went to the first visitor listed";
+      EXPECT_EQ(first->getIdPositionStandToBuyGoods(), 3);
+      s.seconds(3.8);  // the served visitor's watchdog releases it
+      EXPECT_EQ(first->getIdPositionStandToBuyGoods(), 0);
+    }
+    EXPECT_EQ(s.state().getTotalFishSold(), road == TurnedAwayDuringTheSale ? 0 : 1);
+    s.seconds(2);  // the sale, and the countdown after it
+    EXPECT_EQ(s.state().getTotalFishSold(), 1);
+    EXPECT_FALSE(fresh->isCloseForOtherCustomer()) << "the stand stayed closed for good";
+    auto next = visitorAt(park, 4);
+    EXPECT_EQ(next->getIdPositionStandToBuyGoods(), 3);
+    s.seconds(2);
+    EXPECT_EQ(s.state().getTotalFishSold(), 2) << "the next visitor was served";
+    EXPECT_EQ(next->getIdPositionStandToBuyGoods(), 0);
+  }
+}
+
 TEST(EnviroZELTest, VisitorWhoseStandWasSoldWalksOnUnbound) {
   ParkStage s;
   auto& park = s.openPark(10);

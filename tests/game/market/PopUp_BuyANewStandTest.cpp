@@ -1,7 +1,8 @@
 // The buy-a-stand pop-up and the park's buy and trade-in: what each type shows
 // by catches and gold, paging, the results of buying and trading in, and the
 // roads that must buy nothing (a second tap, a stale pop-up, a taken slot, a
-// locked type, gold gone before the tap), and a trade-in during a sale.
+// locked type, gold gone before the tap), and a trade-in during a sale, which
+// books nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -296,7 +297,7 @@ class WatchedPark : public EnviroZEL {
   }
 };
 
-TEST(PopUp_BuyANewStandTest, TradeInDuringASaleBooksTheSaleAndClosesPopUpsFirst) {
+TEST(PopUp_BuyANewStandTest, TradeInDuringASaleBooksNothingAndClosesPopUpsFirst) {
   ParkStage s;
   catchIn({1, 2});
   s.state().setTicketPrice(10);
@@ -318,7 +319,6 @@ TEST(PopUp_BuyANewStandTest, TradeInDuringASaleBooksTheSaleAndClosesPopUpsFirst)
   v->setIdNodeNow(node);
   v->dispatchEvent(rt::Event(NPCZEL::EVENT_REACH_NODE_POSITION, true));
   ASSERT_TRUE(stand->isOnTradingProcess());
-  const double price = stand->getPriceOfTheJustBoughtGood();
   const int fish = stand->getIdGoodsInDatabaseOfTheJustBoughtGoods();
   const double money = s.state().getUserMoney();
   const int purse = v->getMoney();
@@ -330,24 +330,33 @@ TEST(PopUp_BuyANewStandTest, TradeInDuringASaleBooksTheSaleAndClosesPopUpsFirst)
   p->setX(0);  // no need to wait for the whole slide
   p->setIdStandChoosen(2);
   p->updateAppearance();
+  // The trade-in comes this long after the watchdog was armed.
+  const double tradedAt = 10.0 / rt::FrameLoop::FPS;
   ASSERT_TRUE(tap(s, *p->ok_btn));
-  // The sale the old stand had started is paid and booked at once.
-  EXPECT_DOUBLE_EQ(s.state().getUserMoney(), money + price);
-  EXPECT_EQ(s.state().getTotalFishSold(), 1);
-  EXPECT_EQ(s.state().getTotalFishSoldEachType(fish), 1);
-  EXPECT_EQ(s.state().getTotalItemSoldEachDay(1), 1);
-  EXPECT_EQ(v->getMoney(), purse - static_cast<int>(price));
-  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 0);
-  EXPECT_FALSE(v->isWatchdogArmed());
-  EXPECT_NE(v->getIdNodeNow(), node) << "the visitor walks on at once";
-  EXPECT_EQ(park->getNumberOfFlyingCoin(), 1);
+  // The old stand's sale is dropped: no money moves, nothing is booked, no coin.
+  EXPECT_DOUBLE_EQ(s.state().getUserMoney(), money);
+  EXPECT_EQ(s.state().getTotalFishSold(), 0);
+  EXPECT_EQ(s.state().getTotalFishSoldEachType(fish), 0);
+  EXPECT_EQ(s.state().getTotalItemSoldEachDay(1), 0);
+  EXPECT_EQ(s.state().getTotalIncomeFromStands(), 0);
+  EXPECT_EQ(v->getMoney(), purse);
+  EXPECT_EQ(park->getNumberOfFlyingCoin(), 0);
   // The stand pop-ups closed while the old stand was still there; then it went.
   EXPECT_EQ(park->standPresentAtClose, std::vector<bool>{true});
   EXPECT_TRUE(stand->isRemoved());
   EXPECT_EQ(park->getStandOnSlot(3)->getIdTypeStand(), 2);
-  // Nothing more comes of the old stand's sale.
-  s.seconds(6);
-  EXPECT_EQ(s.state().getTotalFishSold(), 1);
+  // The visitor waits at the stand node until its watchdog, 5 s after it was armed, sends it on.
+  s.seconds(5 - tradedAt - 0.05);
+  EXPECT_EQ(v->getIdNodeNow(), node);
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 3);
+  s.seconds(0.1);
+  EXPECT_NE(v->getIdNodeNow(), node);
+  EXPECT_EQ(v->getIdPositionStandToBuyGoods(), 0);
+  EXPECT_FALSE(v->isWatchdogArmed());
+  EXPECT_EQ(v->getMoney(), purse);
+  s.seconds(2);
+  EXPECT_EQ(s.state().getTotalFishSold(), 0);
+  EXPECT_DOUBLE_EQ(s.state().getUserMoney(), money);
 }
 
 }  // namespace
