@@ -65,23 +65,27 @@ Stand::Stand(double x, double y, int type, int, int, int enviro, int slot, int f
       idStandPositionInItsEnviro(slot),
       idFaceTo(faceTo),
       idQuadrantSeller(quadrant),
-      sellerOnUpperPosition(sellerUpper) {
+      sellerOnUpperPosition(sellerUpper ? 1 : 0) {
   setPosition(x, y);
   if (head != 0) {
-    idHeadSeller = head;
+    idHeadSeller.setValue(head);
   } else if (!arrayOfIdAvailableHeadSeller.empty()) {
     int at = MathFunctions::getRandom(static_cast<double>(arrayOfIdAvailableHeadSeller.size()));
-    idHeadSeller = arrayOfIdAvailableHeadSeller[at];
+    idHeadSeller.setValue(arrayOfIdAvailableHeadSeller[at]);
     arrayOfIdAvailableHeadSeller.erase(arrayOfIdAvailableHeadSeller.begin() + at);
   } else {
-    idHeadSeller = 1;
+    idHeadSeller.setValue(1);
   }
-  currentStandValue = value == -1 ? static_cast<int>(DatabaseStand::getInstance().getPrice(type) / 2) : value;
+  currentStandValue.setValue(value == -1 ? static_cast<int>(DatabaseStand::getInstance().getPrice(type) / 2) : value);
   const auto& table = DatabaseGoods::getInstance();
   for (int k = 1; k <= NUMBER_OF_SLOTS; ++k) {
-    Goods g{type, k, 5, static_cast<int>(table.getNormalSellingPrice(type, k))};
-    arrayOfGoods[k - 1] = arrayOfGoodsYesterday[k - 1] = g;
-    arrayOfQuickRestockNumber[k - 1] = 1;
+    for (auto* g : {&arrayOfGoods[k - 1], &arrayOfGoodsYesterday[k - 1]}) {
+      g->category.setValue(type);
+      g->index.setValue(k);
+      g->count.setValue(5);
+      g->price.setValue(static_cast<int>(table.getNormalSellingPrice(type, k)));
+    }
+    arrayOfQuickRestockNumber[k - 1].setValue(1);
   }
 
   rt::ClassRegistry::instance().paint("market.Stand", *this);
@@ -101,10 +105,10 @@ void Stand::init() {
   if (initialised_ || removed_) return;
   initialised_ = true;
   if (stand_mc) {
-    stand_mc->gotoAndStop(idTypeStand);
+    const int type = getIdTypeStand();
+    stand_mc->gotoAndStop(type);
     if (auto seller = stand_mc->getChild<rt::MovieClip>("seller_mc"))
-      SellerOfStandIso::showAppearanceOf(*seller, idHeadSeller, sellerColourOf(idTypeStand),
-                                         sellerColourOf(idTypeStand));
+      SellerOfStandIso::showAppearanceOf(*seller, getIdHeadSeller(), sellerColourOf(type), sellerColourOf(type));
   }
   setMouseChildren(false);
   setButtonMode(true);
@@ -112,10 +116,10 @@ void Stand::init() {
     if (removed_) return;
     dispatchEvent(rt::Event(EVENT_STAND_CLICKED, true));
   }, this);
-  serviceLengthInSecond = 1.5;
-  delayStandQualityValueOpenForANewCustomer = 5;
+  serviceLengthInSecond.setValue(1.5);
+  delayStandQualityValueOpenForANewCustomer.setValue(5);
   hideChoosenArrow_mc();
-  arrayOfNumberOfGoodsSold.fill(0);
+  for (auto& sold : arrayOfNumberOfGoodsSold) sold.setValue(0);
   calculateTheSmallestPriceOfAvailableGoods();
 }
 
@@ -134,33 +138,36 @@ void Stand::remove() {
 }
 
 void Stand::setIsCloseForOtherCustomer(bool closed) {
-  closeForOtherCustomer = closed;
-  holdClosedUntilServed_ = closed;
+  setFlag(closeForOtherCustomer, closed);
+  setFlag(holdClosedUntilServed_, closed);
 }
 
 void Stand::cancelBinding() {
-  if (removed_ || !holdClosedUntilServed_) return;
-  holdClosedUntilServed_ = false;
+  if (removed_ || !on(holdClosedUntilServed_)) return;
+  setFlag(holdClosedUntilServed_, false);
   // A sale under way reopens the stand through the countdown after it; a
   // closed stand with no countdown left needs one now.
-  if (!onTradingProcess && !countdown_ && closeForOtherCustomer) startCountingDown();
+  if (!isOnTradingProcess() && !countdown_ && isCloseForOtherCustomer()) startCountingDown();
 }
 
 bool Stand::isAllGoodsStockEmptyOrAllSold() const {
-  return std::accumulate(arrayOfNumberOfGoodsStock.begin(), arrayOfNumberOfGoodsStock.end(), 0) == 0;
+  int total = 0;
+  for (const auto& stock : arrayOfNumberOfGoodsStock) total += whole(stock);
+  return total == 0;
 }
 
 void Stand::updateAllVariablesValueRelatedToAIFormulaForToday() {
-  if (onTradingProcess) return;
+  if (isOnTradingProcess()) return;
   arrayOfIdSequenceGoodsForPopularity.clear();
   int best = 0;
   for (int k = 1; k <= NUMBER_OF_SLOTS; ++k) {
-    if (arrayOfNumberOfGoodsStock[k - 1] <= 0) continue;
-    int w = goodsWeight(idTypeStand, k, arrayOfGoods[k - 1].price);
+    if (getNumberOfGoodsStock(k) <= 0) continue;
+    int w = goodsWeight(getIdTypeStand(), k, getPriceOfGoodsInThisStand(k));
     arrayOfIdSequenceGoodsForPopularity.insert(arrayOfIdSequenceGoodsForPopularity.end(), std::max(w, 0), k);
     best = std::max(best, w);
   }
-  delayStandQualityValueOpenForANewCustomer = best > 0 ? STANDARD_DELAY_VALUE_PER_CUSTOMER / best : NO_COUNTDOWN;
+  delayStandQualityValueOpenForANewCustomer.setValue(best > 0 ? STANDARD_DELAY_VALUE_PER_CUSTOMER / best
+                                                              : NO_COUNTDOWN);
 }
 
 void Stand::updateFormulaAndStartNewCountingDown() {
@@ -171,13 +178,14 @@ void Stand::updateFormulaAndStartNewCountingDown() {
 
 void Stand::startCountingDown() {
   auto& tw = rt::Tweener::engine();
-  onCountingDownOpenForNewCustomer = true;
+  setFlag(onCountingDownOpenForNewCustomer, true);
   if (countdown_) tw.kill(countdown_);
   countdown_ = 0;
   // An unbounded delay means no countdown at all: the stand waits for the next change.
-  if (!(delayStandQualityValueOpenForANewCustomer < NO_COUNTDOWN)) return;
+  const double delay = getDelayStandQualityValueOpenForANewCustomer();
+  if (!(delay < NO_COUNTDOWN)) return;
   std::weak_ptr<Stand> self = sharedAs<Stand>();
-  countdown_ = tw.delayedCall(delayStandQualityValueOpenForANewCustomer / GAME_SPEED_CONSTANTA, [self] {
+  countdown_ = tw.delayedCall(delay / GAME_SPEED_CONSTANTA, [self] {
     if (auto s = self.lock()) s->onCountDownEnd();
   }, this);
 }
@@ -185,25 +193,25 @@ void Stand::startCountingDown() {
 void Stand::onCountDownEnd() {
   countdown_ = 0;
   if (removed_) return;
-  onCountingDownOpenForNewCustomer = false;
+  setFlag(onCountingDownOpenForNewCustomer, false);
   // A countdown restarted by a change while a visitor is bound or served does
   // not reopen: the countdown after the sale does.
-  if (onTradingProcess || holdClosedUntilServed_) return;
-  closeForOtherCustomer = false;
+  if (isOnTradingProcess() || on(holdClosedUntilServed_)) return;
+  setFlag(closeForOtherCustomer, false);
   dispatchEvent(QVEvent(EVENT_OPEN_FOR_A_NEW_CUSTOMER, true));
 }
 
 bool Stand::startTradingProcess() {
-  if (removed_ || onTradingProcess) return false;
-  onTradingProcess = true;
-  holdClosedUntilServed_ = false;
+  if (removed_ || isOnTradingProcess()) return false;
+  setFlag(onTradingProcess, true);
+  setFlag(holdClosedUntilServed_, false);
   // Only slots that still hold fish may be drawn: the list may be older than the stock.
   std::vector<int> candidates;
   candidates.reserve(arrayOfIdSequenceGoodsForPopularity.size());
   for (int k : arrayOfIdSequenceGoodsForPopularity)
-    if (validSlot(k) && arrayOfNumberOfGoodsStock[k - 1] > 0) candidates.push_back(k);
+    if (validSlot(k) && getNumberOfGoodsStock(k) > 0) candidates.push_back(k);
   if (candidates.empty()) {
-    onTradingProcess = false;
+    setFlag(onTradingProcess, false);
     std::shared_ptr<Stand> keep = sharedAs<Stand>();
     dispatchEvent(rt::Event(EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND, true));
     if (removed_) return false;
@@ -212,19 +220,19 @@ bool Stand::startTradingProcess() {
     return false;
   }
   int k = candidates[MathFunctions::getRandom(static_cast<double>(candidates.size()))];
-  idSequenceOfTheJustBoughtGood = k;
-  priceOfTheJustBoughtGood = arrayOfGoods[k - 1].price;
-  idGoodsInDatabaseOfTheJustBoughtGoods = fishOf(idTypeStand, k);
-  arrayOfNumberOfGoodsStock[k - 1] -= 1;
+  idSequenceOfTheJustBoughtGood.setValue(k);
+  priceOfTheJustBoughtGood.setValue(getPriceOfGoodsInThisStand(k));
+  idGoodsInDatabaseOfTheJustBoughtGoods.setValue(fishOf(getIdTypeStand(), k));
+  arrayOfNumberOfGoodsStock[k - 1].addValue(-1);
   // An open stand pop-up shows the lower stock at once (its boxes hear this).
   std::shared_ptr<Stand> keep = sharedAs<Stand>();
   announceGoodsChanged();
   if (removed_) return false;
-  arrayOfNumberOfGoodsSold[k - 1] += 1;
+  arrayOfNumberOfGoodsSold[k - 1].addValue(1);
   auto& tw = rt::Tweener::engine();
   if (completion_) tw.kill(completion_);
   std::weak_ptr<Stand> self = sharedAs<Stand>();
-  completion_ = tw.delayedCall(serviceLengthInSecond * (1 - SERVING_SPEED_MAX) / GAME_SPEED_CONSTANTA, [self] {
+  completion_ = tw.delayedCall(getServiceLengthInSecond() * (1 - SERVING_SPEED_MAX) / GAME_SPEED_CONSTANTA, [self] {
     if (auto s = self.lock()) s->completeTradingProcess();
   }, this);
   return true;
@@ -233,60 +241,63 @@ bool Stand::startTradingProcess() {
 void Stand::completeTradingProcess() {
   completion_ = 0;
   if (removed_) return;
-  onTradingProcess = false;
+  setFlag(onTradingProcess, false);
   std::shared_ptr<Stand> keep = sharedAs<Stand>();
   dispatchEvent(QVEvent(EVENT_COMPLETE_TRADING_PROCESS, true, false,
-                        {priceOfTheJustBoughtGood, idGoodsInDatabaseOfTheJustBoughtGoods}));
+                        {getPriceOfTheJustBoughtGood(), static_cast<double>(getIdGoodsInDatabaseOfTheJustBoughtGoods())}));
   if (removed_) return;
   updateAllVariablesValueRelatedToAIFormulaForToday();
   startCountingDown();
 }
 
 void Stand::calculateTheSmallestPriceOfAvailableGoods() {
-  for (const auto& g : arrayOfGoods) smallestPriceOfAvailableGoods = std::min(smallestPriceOfAvailableGoods, g.price);
+  for (const auto& g : arrayOfGoods)
+    if (whole(g.price) < getSmallestPriceOfAvailableGoods()) smallestPriceOfAvailableGoods.setValue(whole(g.price));
 }
 
-int Stand::getIdCategoryOfGoods(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].category : ID_CATEGORY_AND_TYPE_GOODS_IS_EMPTY; }
-int Stand::getIdTypeGoodsInItsCategory(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].index : 0; }
-int Stand::getIdFishOfGoods(int k) const { return fishOf(idTypeStand, k); }
-double Stand::getPriceOfGoodsInThisStand(int k) const { return validSlot(k) ? arrayOfGoods[k - 1].price : 0; }
+int Stand::getIdCategoryOfGoods(int k) const {
+  return validSlot(k) ? whole(arrayOfGoods[k - 1].category) : ID_CATEGORY_AND_TYPE_GOODS_IS_EMPTY;
+}
+int Stand::getIdTypeGoodsInItsCategory(int k) const { return validSlot(k) ? whole(arrayOfGoods[k - 1].index) : 0; }
+int Stand::getIdFishOfGoods(int k) const { return fishOf(getIdTypeStand(), k); }
+double Stand::getPriceOfGoodsInThisStand(int k) const { return validSlot(k) ? whole(arrayOfGoods[k - 1].price) : 0; }
 
 void Stand::announceGoodsChanged() const {
-  GameNotices::getInstance().announce(GameNotice::StandStockChanged, idStandPositionInItsEnviro);
+  GameNotices::getInstance().announce(GameNotice::StandStockChanged, getIdStandPositionInItsEnviro());
 }
 
 void Stand::addPriceOfGoodsInStand(int k, int step) {
   if (!validSlot(k)) return;
-  arrayOfGoods[k - 1].price = std::max(0, arrayOfGoods[k - 1].price + step);
+  arrayOfGoods[k - 1].price.setValue(std::max(0, whole(arrayOfGoods[k - 1].price) + step));
   announceGoodsChanged();
 }
 
 void Stand::setPriceOfGoodsInStand(int k, double price) {
   if (!validSlot(k)) return;
-  arrayOfGoods[k - 1].price = price < 0 ? 0 : static_cast<int>(price);
+  arrayOfGoods[k - 1].price.setValue(price < 0 ? 0 : static_cast<int>(price));
   announceGoodsChanged();
 }
 
-int Stand::getNumberOfGoodsStock(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsStock[k - 1] : 0; }
+int Stand::getNumberOfGoodsStock(int k) const { return validSlot(k) ? whole(arrayOfNumberOfGoodsStock[k - 1]) : 0; }
 
 void Stand::addNumberOfGoodsStock(int k, int amount) {
   if (!validSlot(k)) return;
-  arrayOfNumberOfGoodsStock[k - 1] += amount;
+  arrayOfNumberOfGoodsStock[k - 1].addValue(amount);
   announceGoodsChanged();
 }
 
 void Stand::setNumberOfGoodsStock(int k, int amount) {
   if (!validSlot(k)) return;
-  arrayOfNumberOfGoodsStock[k - 1] = amount;
+  arrayOfNumberOfGoodsStock[k - 1].setValue(amount);
   announceGoodsChanged();
 }
 
-int Stand::getNumberOfGoodsSold(int k) const { return validSlot(k) ? arrayOfNumberOfGoodsSold[k - 1] : 0; }
-int Stand::getNumberOfQuickRestock(int k) const { return validSlot(k) ? arrayOfQuickRestockNumber[k - 1] : 0; }
+int Stand::getNumberOfGoodsSold(int k) const { return validSlot(k) ? whole(arrayOfNumberOfGoodsSold[k - 1]) : 0; }
+int Stand::getNumberOfQuickRestock(int k) const { return validSlot(k) ? whole(arrayOfQuickRestockNumber[k - 1]) : 0; }
 
 void Stand::setNumberOfQuickRestock(int k, int amount) {
   if (!validSlot(k)) return;
-  arrayOfQuickRestockNumber[k - 1] = amount;
+  arrayOfQuickRestockNumber[k - 1].setValue(amount);
   announceGoodsChanged();
 }
 

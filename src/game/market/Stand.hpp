@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GuardedNumber.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -24,7 +25,7 @@ class Stand : public rt::MovieClip {
   // One goods slot: its identity (category = stand type, index = slot), a count
   // that is always 5, and the price.
   struct Goods {
-    int category = 0, index = 0, count = 5, price = 0;
+    GuardedNumber category, index, count{5}, price;
   };
   static constexpr const char* STRING_SPLITTER_PER_DATA = "<<CUPCUP>>";
   static constexpr double STANDARD_DELAY_VALUE_PER_CUSTOMER = 3;
@@ -37,6 +38,8 @@ class Stand : public rt::MovieClip {
   static constexpr int ID_COLOUR_DARK_BLUE = 4;
   static constexpr int NUMBER_OF_SELLER_HEADS = 18;
   static constexpr int NUMBER_OF_SLOTS = 5;
+  // A number per goods slot (stock, sold, restock amounts...).
+  using Numbers = std::array<GuardedNumber, NUMBER_OF_SLOTS>;
   static constexpr double NO_COUNTDOWN = std::numeric_limits<double>::max();
   static constexpr const char* EVENT_STAND_CLICKED = "EVENT_STAND_CLICKED";
   static constexpr const char* EVENT_COMPLETE_TRADING_PROCESS = "EVENT_COMPLETE_TRADING_PROCESS";
@@ -66,19 +69,19 @@ class Stand : public rt::MovieClip {
   void updateFormulaAndStartNewCountingDown();
   void updateAllVariablesValueRelatedToAIFormulaForToday();
   void calculateTheSmallestPriceOfAvailableGoods();
-  int getSmallestPriceOfAvailableGoods() const { return smallestPriceOfAvailableGoods; }
+  int getSmallestPriceOfAvailableGoods() const { return whole(smallestPriceOfAvailableGoods); }
 
-  bool isCloseForOtherCustomer() const { return closeForOtherCustomer; }
+  bool isCloseForOtherCustomer() const { return on(closeForOtherCustomer); }
   // The park closes the stand when it binds a visitor to it.
   void setIsCloseForOtherCustomer(bool closed = true);
   // The park ended a binding to this stand (whichever way): the stand no longer
   // holds itself closed for it, and reopens after its countdown.
   void cancelBinding();
-  bool isOnTradingProcess() const { return onTradingProcess; }
-  bool isOnCountingDownOpenForNewCustomer() const { return onCountingDownOpenForNewCustomer; }
+  bool isOnTradingProcess() const { return on(onTradingProcess); }
+  bool isOnCountingDownOpenForNewCustomer() const { return on(onCountingDownOpenForNewCustomer); }
   bool isAllGoodsStockEmptyOrAllSold() const;
 
-  int getNumberOfKindOfGoodsCanBeHandled() const { return NUMBER_OF_SLOTS; }
+  int getNumberOfKindOfGoodsCanBeHandled() const { return whole(numberOfKindOfGoodsCanBeHandled); }
   int getIdCategoryOfGoods(int k) const;
   int getIdTypeGoodsInItsCategory(int k) const;
   int getIdFishOfGoods(int k) const;
@@ -92,23 +95,23 @@ class Stand : public rt::MovieClip {
   int getNumberOfQuickRestock(int k) const;
   void setNumberOfQuickRestock(int k, int amount = 0);
 
-  int getIdTypeStand() const { return idTypeStand; }
-  int getIdStandPositionInItsEnviro() const { return idStandPositionInItsEnviro; }
-  int getIdHeadSeller() const { return idHeadSeller; }
-  int getIdColourUpper() const { return idColourUpper; }
-  int getIdColourLower() const { return idColourLower; }
-  int getCurrentStandValue() const { return currentStandValue; }
-  int getIdEnviro() const { return idEnviro; }
+  int getIdTypeStand() const { return whole(idTypeStand); }
+  int getIdStandPositionInItsEnviro() const { return whole(idStandPositionInItsEnviro); }
+  int getIdHeadSeller() const { return whole(idHeadSeller); }
+  int getIdColourUpper() const { return whole(idColourUpper); }
+  int getIdColourLower() const { return whole(idColourLower); }
+  int getCurrentStandValue() const { return whole(currentStandValue); }
+  int getIdEnviro() const { return whole(idEnviro); }
   int getIdFaceTo() const { return idFaceTo; }
-  int getIdQuadrantSeller() const { return idQuadrantSeller; }
-  bool isSellerOnUpperPosition() const { return sellerOnUpperPosition; }
+  int getIdQuadrantSeller() const { return whole(idQuadrantSeller); }
+  bool isSellerOnUpperPosition() const { return on(sellerOnUpperPosition); }
 
   const std::vector<int>& getWeightedGoodsList() const { return arrayOfIdSequenceGoodsForPopularity; }
-  double getDelayStandQualityValueOpenForANewCustomer() const { return delayStandQualityValueOpenForANewCustomer; }
-  double getServiceLengthInSecond() const { return serviceLengthInSecond; }
-  int getIdSequenceOfTheJustBoughtGood() const { return idSequenceOfTheJustBoughtGood; }
-  double getPriceOfTheJustBoughtGood() const { return priceOfTheJustBoughtGood; }
-  int getIdGoodsInDatabaseOfTheJustBoughtGoods() const { return idGoodsInDatabaseOfTheJustBoughtGoods; }
+  double getDelayStandQualityValueOpenForANewCustomer() const { return delayStandQualityValueOpenForANewCustomer.value(); }
+  double getServiceLengthInSecond() const { return serviceLengthInSecond.value(); }
+  int getIdSequenceOfTheJustBoughtGood() const { return whole(idSequenceOfTheJustBoughtGood); }
+  double getPriceOfTheJustBoughtGood() const { return priceOfTheJustBoughtGood.value(); }
+  int getIdGoodsInDatabaseOfTheJustBoughtGoods() const { return whole(idGoodsInDatabaseOfTheJustBoughtGoods); }
 
   // The stand's save text, and reading one back: a text that does not read
   // back whole (18 fields, every value in range) changes nothing and gives false.
@@ -132,28 +135,36 @@ class Stand : public rt::MovieClip {
   void onCountDownEnd();
   void completeTradingProcess();
   bool validSlot(int k) const { return k >= 1 && k <= NUMBER_OF_SLOTS; }
+  static int whole(const GuardedNumber& g) { return static_cast<int>(g.value()); }
+  static bool on(const GuardedNumber& flag) { return flag.value() != 0; }
+  static void setFlag(GuardedNumber& flag, bool v) { flag.setValue(v ? 1 : 0); }
 
-  int idTypeStand, idColourUpper, idColourLower, idEnviro, idStandPositionInItsEnviro;
-  int idFaceTo, idQuadrantSeller;
-  bool sellerOnUpperPosition;
-  int idHeadSeller = 1;
-  int currentStandValue = 0;
-  std::array<Goods, NUMBER_OF_SLOTS> arrayOfGoods{}, arrayOfGoodsYesterday{};
-  std::array<int, NUMBER_OF_SLOTS> arrayOfNumberOfGoodsStock{}, arrayOfNumberOfGoodsSold{};
-  std::array<int, NUMBER_OF_SLOTS> arrayOfNumberOfGoodsStockYesterday{}, arrayOfNumberOfGoodsSoldYesterday{};
-  std::array<int, NUMBER_OF_SLOTS> arrayOfStandPropertiesStatusIsBought{}, arrayOfQuickRestockNumber{};
+
+  // Every number of the stand but the face-to value and the draw list is kept
+  // scrambled (flags as 1 or 0), as the saved counters are.
+  GuardedNumber idTypeStand, idColourUpper, idColourLower, idEnviro, idStandPositionInItsEnviro;
+  int idFaceTo;
+  GuardedNumber idQuadrantSeller;
+  GuardedNumber sellerOnUpperPosition;
+  GuardedNumber idHeadSeller{1};
+  GuardedNumber currentStandValue;
+  GuardedNumber numberOfKindOfGoodsCanBeHandled{NUMBER_OF_SLOTS};
+  std::array<Goods, NUMBER_OF_SLOTS> arrayOfGoods, arrayOfGoodsYesterday;
+  Numbers arrayOfNumberOfGoodsStock, arrayOfNumberOfGoodsSold;
+  Numbers arrayOfNumberOfGoodsStockYesterday, arrayOfNumberOfGoodsSoldYesterday;
+  Numbers arrayOfStandPropertiesStatusIsBought, arrayOfQuickRestockNumber;
   std::vector<int> arrayOfIdSequenceGoodsForPopularity;
-  double delayStandQualityValueOpenForANewCustomer = 5;
-  double serviceLengthInSecond = 1.5;
-  bool onTradingProcess = false;
-  bool onCountingDownOpenForNewCustomer = false;
-  bool closeForOtherCustomer = false;
+  GuardedNumber delayStandQualityValueOpenForANewCustomer{5};
+  GuardedNumber serviceLengthInSecond{1.5};
+  GuardedNumber onTradingProcess;
+  GuardedNumber onCountingDownOpenForNewCustomer;
+  GuardedNumber closeForOtherCustomer;
   // Bound by the park and not yet served: only the countdown after the sale reopens.
-  bool holdClosedUntilServed_ = false;
-  int idSequenceOfTheJustBoughtGood = 0;
-  double priceOfTheJustBoughtGood = 0;
-  int idGoodsInDatabaseOfTheJustBoughtGoods = 0;
-  int smallestPriceOfAvailableGoods = std::numeric_limits<int>::max();
+  GuardedNumber holdClosedUntilServed_;
+  GuardedNumber idSequenceOfTheJustBoughtGood;
+  GuardedNumber priceOfTheJustBoughtGood;
+  GuardedNumber idGoodsInDatabaseOfTheJustBoughtGoods;
+  GuardedNumber smallestPriceOfAvailableGoods{static_cast<double>(std::numeric_limits<int>::max())};
   rt::TweenId countdown_ = 0, completion_ = 0;
   bool initialised_ = false;
   bool removed_ = false;

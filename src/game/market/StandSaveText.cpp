@@ -100,26 +100,54 @@ std::string StandSaveText::goodsText(const GoodsList& goods) {
   return list.getContentOnString();
 }
 
+namespace {
+StandSaveText::Numbers plain(const Stand::Numbers& guarded) {
+  StandSaveText::Numbers out{};
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) out[i] = static_cast<int>(guarded[i].value());
+  return out;
+}
+StandSaveText::GoodsList plain(const std::array<Stand::Goods, Stand::NUMBER_OF_SLOTS>& guarded) {
+  StandSaveText::GoodsList out{};
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
+    const auto& g = guarded[i];
+    out[i] = {static_cast<int>(g.category.value()), static_cast<int>(g.index.value()),
+              static_cast<int>(g.count.value()), static_cast<int>(g.price.value())};
+  }
+  return out;
+}
+void guard(const StandSaveText::Numbers& values, Stand::Numbers& into) {
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) into[i].setValue(values[i]);
+}
+void guard(const StandSaveText::GoodsList& values, std::array<Stand::Goods, Stand::NUMBER_OF_SLOTS>& into) {
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
+    into[i].category.setValue(values[i].category);
+    into[i].index.setValue(values[i].index);
+    into[i].count.setValue(values[i].count);
+    into[i].price.setValue(values[i].price);
+  }
+}
+}  // namespace
+
 std::string StandSaveText::write(const Stand& s) {
   const std::string fields[kFields] = {
-      std::to_string(s.idTypeStand),
-      std::to_string(s.idColourUpper),
-      std::to_string(s.idColourLower),
-      std::to_string(s.idEnviro),
-      std::to_string(s.idStandPositionInItsEnviro),
-      std::to_string(s.idFaceTo),
-      std::to_string(s.idQuadrantSeller),
-      s.sellerOnUpperPosition ? "1" : "0",
-      std::to_string(s.idHeadSeller),
-      goodsText(s.arrayOfGoods),
-      numbersText(s.arrayOfNumberOfGoodsStock),
-      numbersText(s.arrayOfNumberOfGoodsSold),
-      goodsText(s.arrayOfGoodsYesterday),
-      numbersText(s.arrayOfNumberOfGoodsStockYesterday),
-      numbersText(s.arrayOfNumberOfGoodsSoldYesterday),
-      numbersText(s.arrayOfStandPropertiesStatusIsBought),
-      std::to_string(s.currentStandValue),
-      numbersText(s.arrayOfQuickRestockNumber),
+      std::to_string(s.getIdTypeStand()),
+      std::to_string(s.getIdColourUpper()),
+      std::to_string(s.getIdColourLower()),
+      std::to_string(s.getIdEnviro()),
+      std::to_string(s.getIdStandPositionInItsEnviro()),
+      std::to_string(s.getIdFaceTo()),
+      std::to_string(s.getIdQuadrantSeller()),
+      s.isSellerOnUpperPosition() ? "1" : "0",
+      std::to_string(s.getIdHeadSeller()),
+      goodsText(plain(s.arrayOfGoods)),
+      numbersText(plain(s.arrayOfNumberOfGoodsStock)),
+      numbersText(plain(s.arrayOfNumberOfGoodsSold)),
+      goodsText(plain(s.arrayOfGoodsYesterday)),
+      numbersText(plain(s.arrayOfNumberOfGoodsStockYesterday)),
+      numbersText(plain(s.arrayOfNumberOfGoodsSoldYesterday)),
+      numbersText(plain(s.arrayOfStandPropertiesStatusIsBought)),
+      std::to_string(s.getCurrentStandValue()),
+      numbersText(plain(s.arrayOfQuickRestockNumber)),
   };
   std::string out;
   for (int i = 0; i < kFields; ++i) {
@@ -163,24 +191,24 @@ std::optional<StandSaveText::Data> StandSaveText::parse(const std::string& text)
 }
 
 void StandSaveText::apply(const Data& d, Stand& s) {
-  s.idTypeStand = d.type;
-  s.idColourUpper = d.colourUpper;
-  s.idColourLower = d.colourLower;
-  s.idEnviro = d.enviro;
-  s.idStandPositionInItsEnviro = d.slot;
+  s.idTypeStand.setValue(d.type);
+  s.idColourUpper.setValue(d.colourUpper);
+  s.idColourLower.setValue(d.colourLower);
+  s.idEnviro.setValue(d.enviro);
+  s.idStandPositionInItsEnviro.setValue(d.slot);
   s.idFaceTo = d.faceTo;
-  s.idQuadrantSeller = d.quadrant;
-  s.sellerOnUpperPosition = d.sellerUpper;
-  s.idHeadSeller = d.head;
-  s.arrayOfGoods = d.goods;
-  s.arrayOfNumberOfGoodsStock = d.stock;
-  s.arrayOfNumberOfGoodsSold = d.sold;
-  s.arrayOfGoodsYesterday = d.goodsYesterday;
-  s.arrayOfNumberOfGoodsStockYesterday = d.stockYesterday;
-  s.arrayOfNumberOfGoodsSoldYesterday = d.soldYesterday;
-  s.arrayOfStandPropertiesStatusIsBought = d.flags;
-  s.currentStandValue = d.value;
-  s.arrayOfQuickRestockNumber = d.quickRestock;
+  s.idQuadrantSeller.setValue(d.quadrant);
+  s.sellerOnUpperPosition.setValue(d.sellerUpper ? 1 : 0);
+  s.idHeadSeller.setValue(d.head);
+  guard(d.goods, s.arrayOfGoods);
+  guard(d.stock, s.arrayOfNumberOfGoodsStock);
+  guard(d.sold, s.arrayOfNumberOfGoodsSold);
+  guard(d.goodsYesterday, s.arrayOfGoodsYesterday);
+  guard(d.stockYesterday, s.arrayOfNumberOfGoodsStockYesterday);
+  guard(d.soldYesterday, s.arrayOfNumberOfGoodsSoldYesterday);
+  guard(d.flags, s.arrayOfStandPropertiesStatusIsBought);
+  s.currentStandValue.setValue(d.value);
+  guard(d.quickRestock, s.arrayOfQuickRestockNumber);
 }
 
 bool StandSaveText::checkParkText(std::string_view text, std::string_view splitter) {

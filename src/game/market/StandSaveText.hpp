@@ -17,7 +17,11 @@
 class StandSaveText {
  public:
   using Numbers = std::array<int, Stand::NUMBER_OF_SLOTS>;
-  using GoodsList = std::array<Stand::Goods, Stand::NUMBER_OF_SLOTS>;
+  // A goods slot as the text holds it (the stand keeps it guarded).
+  struct GoodsValues {
+    int category = 0, index = 0, count = 5, price = 0;
+  };
+  using GoodsList = std::array<GoodsValues, Stand::NUMBER_OF_SLOTS>;
   struct Data {
     int type = 1, colourUpper = 1, colourLower = 1, enviro = 1, slot = 1, faceTo = 0, quadrant = 0;
     bool sellerUpper = false;

@@ -105,3 +105,47 @@ TEST(StandSaveTextTest, BadTextIsRefusedWhole) {
   }
   EXPECT_TRUE(StandSaveText::parse(joinFields(f)).has_value());
 }
+
+// The whole text of a stand that has been priced, stocked, sold from and set up
+// for restocking, as saved games hold it: the writer may never change a byte.
+TEST(StandSaveTextTest, ABusyStandWritesTheSavedTextToTheByte) {
+  ParkStage park;
+  auto s = placeStand(park, 2, 4, 9, 820);
+  s->addPriceOfGoodsInStand(1, 6);
+  s->addPriceOfGoodsInStand(5, -40);
+  for (int k = 1; k <= 5; ++k) s->setNumberOfGoodsStock(k, 10 * k);
+  s->setNumberOfQuickRestock(2, 0);
+  s->setNumberOfQuickRestock(4, 12);
+  s->updateFormulaAndStartNewCountingDown();
+  s->setIsCloseForOtherCustomer(true);
+  ASSERT_TRUE(s->startTradingProcess());
+  park.seconds(2);
+  const std::string expected =
+      "2<<CUPCUP>>"
+      "2<<CUPCUP>>"
+      "2<<CUPCUP>>"
+      "1<<CUPCUP>>"
+      "4<<CUPCUP>>"
+      "2<<CUPCUP>>"
+      "1<<CUPCUP>>"
+      "0<<CUPCUP>>"
+      "9<<CUPCUP>>"
+      "0#0#MCMwIzIjTURfMSMwIzEjTURfMiMwIzUjTURfMyMwIzIzI01E#MA_"
+      "1#0#MCMwIzIjTURfMSMwIzIjTURfMiMwIzUjTURfMyMwIzE1I01E#MA_"
+      "2#0#MCMwIzIjTURfMSMwIzMjTURfMiMwIzUjTURfMyMwIzEwI01E#MA_"
+      "3#0#MCMwIzIjTURfMSMwIzQjTURfMiMwIzUjTURfMyMwIzE1I01E#MA_"
+      "4#0#MCMwIzIjTURfMSMwIzUjTURfMiMwIzUjTURfMyMwIzAjTUQ=#MA<<CUPCUP>>"
+      "0#0#10#MD_1#0#19#MD_2#0#30#MD_3#0#40#MD_4#0#50#MD<<CUPCUP>>"
+      "0#0#0#MD_1#0#1#MD_2#0#0#MD_3#0#0#MD_4#0#0#MD<<CUPCUP>>"
+      "0#0#MCMwIzIjTURfMSMwIzEjTURfMiMwIzUjTURfMyMwIzE3I01E#MA_"
+      "1#0#MCMwIzIjTURfMSMwIzIjTURfMiMwIzUjTURfMyMwIzE1I01E#MA_"
+      "2#0#MCMwIzIjTURfMSMwIzMjTURfMiMwIzUjTURfMyMwIzEwI01E#MA_"
+      "3#0#MCMwIzIjTURfMSMwIzQjTURfMiMwIzUjTURfMyMwIzE1I01E#MA_"
+      "4#0#MCMwIzIjTURfMSMwIzUjTURfMiMwIzUjTURfMyMwIzIwI01E#MA<<CUPCUP>>"
+      "0#0#0#MD_1#0#0#MD_2#0#0#MD_3#0#0#MD_4#0#0#MD<<CUPCUP>>"
+      "0#0#0#MD_1#0#0#MD_2#0#0#MD_3#0#0#MD_4#0#0#MD<<CUPCUP>>"
+      "0#0#0#MD_1#0#0#MD_2#0#0#MD_3#0#0#MD_4#0#0#MD<<CUPCUP>>"
+      "820<<CUPCUP>>"
+      "0#0#1#MD_1#0#0#MD_2#0#1#MD_3#0#12#MD_4#0#1#MD";
+  EXPECT_EQ(s->getAllDataOnString(), expected);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,4 +219,32 @@ TEST(StandTest, PricesStayAtZeroOrAboveAndSmallestPriceOnlyFalls) {
   s->setPriceOfGoodsInStand(2, 50);
   s->calculateTheSmallestPriceOfAvailableGoods();
   EXPECT_EQ(s->getSmallestPriceOfAvailableGoods(), 0);  // never raised
+}
+
+// A memory scanner looking for a stand's numbers by their plain value finds
+// none of them in the stand: not the value, a price, a stock nor a restock amount.
+TEST(StandTest, NumbersAreNotInPlainSightInTheStand) {
+  ParkStage park;
+  auto s = placeStand(park, 3, 2, 17, 731245);
+  std::vector<int> numbers{731245};
+  for (int k = 1; k <= 5; ++k) {
+    s->setPriceOfGoodsInStand(k, 610200 + k);
+    s->setNumberOfGoodsStock(k, 520300 + k);
+    s->setNumberOfQuickRestock(k, 430400 + k);
+    numbers.insert(numbers.end(), {610200 + k, 520300 + k, 430400 + k});
+  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.get());
+  auto found = [&](const auto& plain) {
+    for (size_t at = 0; at + sizeof plain <= sizeof(Stand); ++at)
+      if (std::memcmp(bytes + at, &plain, sizeof plain) == 0) return true;
+    return false;
+  };
+  for (int n : numbers) {
+    EXPECT_FALSE(found(n)) << n << " as a whole number";
+    EXPECT_FALSE(found(static_cast<double>(n))) << n << " as a real";
+  }
+  EXPECT_EQ(s->getCurrentStandValue(), 731245);
+  EXPECT_EQ(s->getPriceOfGoodsInThisStand(5), 610205);
+  EXPECT_EQ(s->getNumberOfGoodsStock(5), 520305);
+  EXPECT_EQ(s->getNumberOfQuickRestock(5), 430405);
 }
