@@ -21,7 +21,8 @@ namespace park = art::park;
 constexpr double FRAME_CX = 400, FRAME_CY = 258, FRAME_W = 580, FRAME_H = 372;
 constexpr double GLASS_X = 218, GLASS_Y = 222, GLASS_R = 72;
 constexpr double SHEET_L = 318, SHEET_T = 148, SHEET_R = 672, SHEET_B = 368;
-constexpr double TAB_Y = 128, TAB_X1 = 408, TAB_X2 = 584;
+// The tabs' lower edges tuck under the sheet, so the raised one reads as its top.
+constexpr double TAB_Y = 138, TAB_H = 48, TAB_X1 = 408, TAB_X2 = 584;
 constexpr double VALUE_X = 590;
 
 void drawGlass(rt::Graphics& g) {
@@ -140,9 +141,9 @@ void paintManageStock(rt::MovieClip& mc) {
   }, rt::Placement{GLASS_X, GLASS_Y - 4});
   park::placeText(mc, "fishName_txt", "Blue Gill", w::titleStyle(17, pal::TEXT_LIGHT), GLASS_X,
                   GLASS_Y + GLASS_R + 29, 164);
-  mc.place(1, 1, "fishStock_btn", [] { return park::makeButton("FISH STOCK", 168, 38, pal::BUTTON_GREEN, 15); },
+  mc.place(1, 1, "fishStock_btn", [] { return park::makeButton("FISH STOCK", 168, TAB_H, pal::BUTTON_GREEN, 15); },
            rt::Placement{TAB_X1, TAB_Y});
-  mc.place(1, 1, "restockTab_btn", [] { return park::makeButton("AUTO RESTOCK", 168, 38, pal::BUTTON_BLUE, 15); },
+  mc.place(1, 1, "restockTab_btn", [] { return park::makeButton("AUTO RESTOCK", 168, TAB_H, pal::BUTTON_BLUE, 15); },
            rt::Placement{TAB_X2, TAB_Y});
   mc.placeShape(1, 1, drawSheet);
   mc.place(1, 1, "fishStockManager_mc", makeFishStockPanel);

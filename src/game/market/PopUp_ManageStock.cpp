@@ -17,6 +17,9 @@ LastInstance<PopUp_ManageStock> lastBuilt;
 
 int whole(double v) { return static_cast<int>(std::trunc(v)); }
 
+constexpr double TAB_RAISE = 8;
+constexpr double TAB_FADED_ALPHA = 0.6;
+
 std::shared_ptr<rt::SimpleButton> buttonIn(const std::shared_ptr<rt::MovieClip>& panel, const char* name) {
   return panel ? panel->getChild<rt::SimpleButton>(name) : nullptr;
 }
@@ -113,11 +116,13 @@ void PopUp_ManageStock::showPanel(bool restock) {
   restockShown_ = restock;
   if (fishStockManager_mc) fishStockManager_mc->setVisible(!restock);
   if (restockManager_mc) restockManager_mc->setVisible(restock);
-  // The chosen tab stands a little higher than the other.
+  // The chosen tab stands higher and in full colour; the other sits lower, faded.
   if (fishStock_btn && restockTab_btn) {
     const double low = std::max(fishStock_btn->y(), restockTab_btn->y());
-    fishStock_btn->setY(restock ? low : low - 6);
-    restockTab_btn->setY(restock ? low - 6 : low);
+    for (const auto& [tab, chosen] : {std::pair{fishStock_btn, !restock}, std::pair{restockTab_btn, restock}}) {
+      tab->setY(chosen ? low - TAB_RAISE : low);
+      tab->setAlpha(chosen ? 1 : TAB_FADED_ALPHA);
+    }
   }
 }
 

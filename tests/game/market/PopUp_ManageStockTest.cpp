@@ -211,3 +211,22 @@ TEST_F(StockManagerTest, TheParksRemovalTakesItsStockPopUpsAlong) {
 }
 
 }  // namespace
+
+// The tab of the panel on show stands higher and in full colour; the other
+// sits lower and faded, so the player sees which panel OK applies.
+TEST_F(StockManagerTest, TheShownPanelsTabLooksSelected) {
+  auto p = open(6, 100, 4);
+  struct Step {
+    const char* tab;
+    bool restock;
+  } steps[] = {{"opened", false}, {"restock", true}, {"fish stock", false}, {"restock again", true}};
+  for (const auto& step : steps) {
+    if (std::string(step.tab) != "opened") click(step.restock ? *p->restockTab_btn : *p->fishStock_btn);
+    ASSERT_EQ(p->isRestockPanelShown(), step.restock) << step.tab;
+    const auto& chosen = step.restock ? p->restockTab_btn : p->fishStock_btn;
+    const auto& other = step.restock ? p->fishStock_btn : p->restockTab_btn;
+    EXPECT_LT(chosen->y(), other->y()) << step.tab;
+    EXPECT_EQ(chosen->alpha(), 1) << step.tab;
+    EXPECT_LE(other->alpha(), 0.7) << step.tab;
+  }
+}
