@@ -13,7 +13,7 @@ namespace w = art::widgets;
 
 constexpr double CX = 400;
 constexpr double FRAME_CY = 250, FRAME_W = 740, FRAME_H = 440;
-constexpr double SHEET_L = 62, SHEET_T = 128, SHEET_W = 676, SHEET_H = 284;
+constexpr double SHEET_L = 62, SHEET_T = 128, SHEET_W = 676, SHEET_H = 290;  // room for the legends' row
 constexpr double TAB_Y = 112, TAB_W = 176, TAB_H = 56, TAB_GAP = 186;
 
 struct TabArt {
@@ -73,7 +73,7 @@ void paintReport(rt::MovieClip& mc) {
   mc.placeShape(1, 1, drawSheet);
   rt::Placement ok;
   ok.x = CX;
-  ok.y = 438;
+  ok.y = 442;
   mc.place(1, 1, "ok_btn", [] { return art::park::makeOkButton(150, 44); }, ok);
 }
 

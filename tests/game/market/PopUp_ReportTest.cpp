@@ -2,11 +2,13 @@
 // tabs' heights, redrawing, and the chart going with the pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/component/drawchart/DrawChart.hpp"
 #include "game/market/PopUp_Report.hpp"
+#include "runtime/display/TextField.hpp"
 #include "support/GameStateFixture.hpp"
 #include "support/SoundRecorder.hpp"
 
@@ -187,4 +189,32 @@ TEST_F(ReportPopUp, RemovedDuringItsSlideInStaysRemoved) {
   EXPECT_TRUE(gone.expired());
 }
 
+}  // namespace
+
+namespace {
+// The legends form a row of their own: below the day labels and the "(day)"
+// title with a clear gap, so they do not read as more labels of the axis, and
+// above the OK button.
+TEST_F(ReportPopUp, LegendsSitClearOfTheDayAxis) {
+  auto p = open();
+  for (int tab : {1, 3}) {
+    p->drawChart(tab);
+    auto c = p->getDrawChart();
+    std::vector<const rt::TextField*> legends;
+    for (int k = 0; k < 4; ++k) legends.push_back(c->getLegendTextField(k).get());
+    double axisTextBottom = 0;
+    for (int i = 0; i < c->numChildren(); ++i) {
+      auto t = std::dynamic_pointer_cast<rt::TextField>(c->getChildAt(i));
+      if (!t || std::find(legends.begin(), legends.end(), t.get()) != legends.end()) continue;
+      if (t->y() >= c->getMaxHeight()) axisTextBottom = std::max(axisTextBottom, t->y() + t->textHeight());
+    }
+    ASSERT_GT(axisTextBottom, c->getMaxHeight()) << "the day labels and title are under the axis";
+    const double okTop = p->ok_btn->getBounds(p.get()).y;
+    for (const auto* legend : legends) {
+      if (legend->text().empty()) continue;
+      EXPECT_GE(legend->y(), axisTextBottom + 4) << "tab " << tab << " " << legend->text();
+      EXPECT_LE(c->y() + legend->y() + legend->textHeight(), okTop) << "tab " << tab << " " << legend->text();
+    }
+  }
+}
 }  // namespace

@@ -94,11 +94,11 @@ std::shared_ptr<rt::TextField> DrawChart::addText(const std::string& text, rt::T
 
 void DrawChart::ensureLegendTextFields() {
   if (!arrayOfLegendTextField.empty()) return;
-  // Legends 0..3 sit under the plot at 1/6, 2/6, 4/6 and 5/6 of maxWidth,
-  // leaving the middle for the x title.
+  // Legends 0..3 sit in their own row under the x title, at 1/6, 2/6, 4/6 and
+  // 5/6 of maxWidth.
   for (double sixth : {1.0, 2.0, 4.0, 5.0}) {
     auto t = addText("", rt::TextAlign::Left);
-    t->setPosition(maxWidth * sixth / 6, maxHeight + 20);
+    t->setPosition(maxWidth * sixth / 6, maxHeight + LEGEND_ROW_GAP);
     arrayOfLegendTextField.push_back(t);
   }
 }
@@ -138,7 +138,7 @@ void DrawChart::drawLineScale(const std::string& yTitle, const std::vector<doubl
                               double gridAlpha) {
   if (removed_) return;
   auto xt = addText(xTitle, rt::TextAlign::Center);
-  xt->setPosition(maxWidth / 2, maxHeight + 20);
+  xt->setPosition(maxWidth / 2, maxHeight + X_TITLE_GAP);
 
   auto yt = addText(yTitle, rt::TextAlign::Right);
   yt->setPosition(startWidth - yt->width() - 10, startHeight - yt->textHeight() - 10);

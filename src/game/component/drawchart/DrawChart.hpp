@@ -28,6 +28,10 @@ class DrawChart : public rt::MovieClip {
   static constexpr double TEXT_SIZE = 12;
   static constexpr double FIELD_WIDTH = 100;  // a run-time text field's default width
   static constexpr double LEGEND_LINE_LENGTH = 50;
+  // Below the x axis: the x title just under the labels, the legends' row further
+  // down, clear of both, so that the legends do not read as labels of the axis.
+  static constexpr double X_TITLE_GAP = 20;
+  static constexpr double LEGEND_ROW_GAP = 42;
   // Pen timings, in seconds.
   static constexpr double SCALE_LINE_DURATION = 0.5;
   static constexpr double SCALE_LINE_FIRST_DELAY = 0.5;

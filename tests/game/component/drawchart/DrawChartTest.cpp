@@ -140,13 +140,13 @@ TEST_F(DrawChartTest, LegendBarRunsFiftyPixelsFromItsFieldCorner) {
     c->drawLineLegend(k.index, "L" + std::to_string(k.index), 2, 0x990000);
     auto f = c->getLegendTextField(k.index);
     EXPECT_DOUBLE_EQ(f->x(), k.x);
-    EXPECT_DOUBLE_EQ(f->y(), 320);
+    EXPECT_DOUBLE_EQ(f->y(), 342);  // the legends' own row, clear of the x labels and title
     EXPECT_EQ(f->format().color, 0x000000u);
     auto pts = c->getLinePoints(*c->getArrayOfLines().back());
     ASSERT_EQ(pts.size(), 2u);
     EXPECT_DOUBLE_EQ(pts[0].x, k.x);
     EXPECT_DOUBLE_EQ(pts[1].x, k.x + 50);
-    EXPECT_DOUBLE_EQ(pts[1].y, 320);
+    EXPECT_DOUBLE_EQ(pts[1].y, 342);
   }
   c->drawLineLegend(4, "none");  // no fifth legend: ignored
   EXPECT_EQ(c->getArrayOfLines().size(), 4u);
