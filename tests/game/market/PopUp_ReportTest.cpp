@@ -218,3 +218,33 @@ TEST_F(ReportPopUp, LegendsSitClearOfTheDayAxis) {
   }
 }
 }  // namespace
+
+namespace {
+// Within the first thirty days the fish-caught chart holds every catch of the
+// game: its days add up to the fish table's total that the player status
+// shows, across normal and monster catches, day changes and a continue.
+TEST_F(ReportPopUp, FishCaughtDaysAddUpToTheCatchTotalInTheFirstThirtyDays) {
+  auto& fish = DatabaseFish::getInstance();
+  auto& saves = SaveLoadManager::getInstance();
+  for (int day = 1; day <= 30; ++day) {
+    if (day % 3 == 0) fish.addFishFound(3);
+    if (day % 4 == 0) fish.addFishFound(10 + day % 5);
+    if (day % 7 == 0) fish.addMonsterFishFound(15);
+    if (day == 12) {  // saved, and continued as the title menu does it
+      ASSERT_TRUE(saves.saveGame());
+      state().resetAllData();
+      ASSERT_TRUE(saves.loadGame());
+    }
+    if (day == 23 || day == 30) {
+      auto p = open();
+      p->drawChart(3);
+      double sum = 0;
+      for (double v : seriesValues(*p->getDrawChart(), 0, 5)) sum += v;
+      EXPECT_NEAR(sum, fish.getTotalNumberOfCatchedFish(), 1e-9) << "day " << day;
+      p->remove();
+    }
+    state().addDay();
+  }
+  EXPECT_EQ(fish.getTotalNumberOfCatchedFish(), 10 + 7 + 4);
+}
+}  // namespace
