@@ -213,12 +213,22 @@ bool RuvezuZivevadManager::stepRunning() {
   return true;
 }
 
+void RuvezuZivevadManager::noteFishBehindTheLastPair(double pairX) {
+  // An earlier pair's fish may still overlap the bait's column (pairs come 225 px
+  // apart on the ocean), but it had its chance in the tunnels: it holds nothing.
+  fishBehindTheLastPair_.clear();
+  for (const auto& fish : arrayOfFlappyFishes)
+    if (fish->x() > pairX) fishBehindTheLastPair_.push_back(fish);
+}
+
 bool RuvezuZivevadManager::isCatchableFishComing() const {
   auto bait = getBait();
   if (!bait || !bait->isAvailable()) return false;
   const double baitLeft = bait->getHitBox().x;
-  return std::any_of(arrayOfFlappyFishes.begin(), arrayOfFlappyFishes.end(),
-                     [&](const auto& fish) { return fish->getHitBox().right() > baitLeft; });
+  return std::any_of(fishBehindTheLastPair_.begin(), fishBehindTheLastPair_.end(), [&](const auto& noted) {
+    auto fish = noted.lock();
+    return fish && fish->getHitBox().right() > baitLeft;
+  });
 }
 
 bool RuvezuZivevadManager::endWhenNoFishIsComing() {
@@ -258,6 +268,7 @@ bool RuvezuZivevadManager::stepBarriers() {
       if (numberOfPassedBarrier == 2 * numberOfBarriers) {
         // A fish that follows the last pair must still be catchable: the trip
         // waits until it is hooked or has swum past the bait.
+        noteFishBehindTheLastPair(barrier->x());
         if (!isCatchableFishComing()) {
           finishFishing();
           return false;

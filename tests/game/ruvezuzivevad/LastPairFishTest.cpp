@@ -2,7 +2,8 @@
 // end before that fish has had its chance: the scripted player can hook it, a
 // player who lets it go still succeeds once it has swum by, and every trip ends
 // exactly once. Whether a fish follows the last pair is chance: each case names a
-// seed that gives such a trip, and the test checks that it does.
+// seed that gives such a trip, and the test checks that it does. Only that fish
+// may hold the trip open: every other trip ends as its last pair passes.
 #include <gtest/gtest.h>
 
 #include "MinigameTestKit.hpp"
@@ -116,6 +117,98 @@ TEST_F(LastPairFish, LineBreakWhileWaitingForTheFishReportsOnce) {
     EXPECT_EQ(reports[0].fish, -1);  // a line break, lost fish or not
     game->remove();
   }
+}
+
+// What a trip looks like in the frame its last pair passes the bait.
+struct Passing {
+  bool reached = false;        // the pair passed before the line broke
+  bool baitWasFree = false;    // nothing was on the hook as the frame began
+  bool fishTrails = false;     // a swimming fish is behind the pair
+  bool lineBroke = false;      // in that very frame
+  int frame = 0;
+};
+
+class WhichFishHolds : public LastPairFish {
+ protected:
+  // Plays the trip threading the tunnels and letting every fish go, up to the
+  // frame in which its last pair passes the bait.
+  Passing playToThePassingOfTheLastPair() {
+    Passing p;
+    const int n = game->getNumberOfBarriers();
+    std::shared_ptr<Barrier> last;
+    while (reports.empty() && frames < 9000 && !game->isGamePaused() && bait()) {
+      p.baitWasFree = bait()->isAvailable();
+      if (minigame_player::wantsTap(*game, false)) tap();
+      tick();
+      if (!last && game->getNumberOfAttachedBarriers() == n) last = game->getBarrier(game->getNumberOfBarrier() - 1);
+      if (last && last->x() < 80) {  // the bait hangs at x 80
+        p.reached = true;
+        p.frame = frames;
+        p.lineBroke = reports.empty() && game->isGamePaused();
+        for (int i = 0; i < game->getNumberOfFlappyFish(); ++i) p.fishTrails |= game->getFlappyFish(i)->x() > last->x();
+        return p;
+      }
+    }
+    return p;
+  }
+};
+
+// Once the last pair has passed, only a fish that is behind it may keep the trip
+// open. An earlier pair's fish can still overlap the bait's column then (pairs
+// come 225 px apart on the ocean) and holds nothing: the success comes on the
+// frame the pair passes, and the step ends there, with no line break after it.
+TEST_F(WhichFishHolds, OnlyAFishBehindTheLastPairKeepsTheTripOpen) {
+  int onTime = 0, held = 0;
+  for (int env = 1; env <= 4; ++env) {
+    for (int radar : {0, 3}) {
+      for (unsigned seed = 1; seed <= 125; ++seed) {
+        SCOPED_TRACE(testing::Message() << "water " << env << " radar " << radar << " seed " << seed);
+        MathFunctions::seed(seed);
+        reports.clear();
+        loadout(radar, 5, 1);
+        start(env, 0);
+        startRunning();
+        frames = 0;
+        const Passing p = playToThePassingOfTheLastPair();
+        if (p.reached && p.baitWasFree && !p.lineBroke) {
+          if (p.fishTrails) {
+            EXPECT_TRUE(reports.empty()) << "the trip waits for the fish behind the last pair";
+            ++held;
+          } else {
+            EXPECT_EQ(reports.size(), 1u) << "the success is due in the frame the last pair passed";
+            if (!reports.empty()) {
+              EXPECT_EQ(reports[0], (TripReport{env, -1, -1, false}));
+              EXPECT_EQ(reports[0].frame, p.frame);
+            }
+            ++onTime;
+          }
+        }
+        game->remove();
+        host.stage().removeChild(game.get());  // as the shell does: the stage stays small
+      }
+    }
+  }
+  // Both kinds of trip came up (at the lake every pair has its fish).
+  EXPECT_GT(onTime, 0);
+  EXPECT_GT(held, 0);
+}
+
+// A trip in which a fish of the pair before the last still overlaps the bait's
+// column as the last pair passes: the success is due on that frame.
+TEST_F(WhichFishHolds, OceanTripWithAnEarlierFishInTheColumnSucceedsOnTime) {
+  MathFunctions::seed(32);
+  loadout(0, 5, 1);
+  start(4, 0);
+  startRunning();
+  frames = 0;
+  const Passing p = playToThePassingOfTheLastPair();
+  ASSERT_TRUE(p.reached && p.baitWasFree && !p.lineBroke && !p.fishTrails);
+  EXPECT_EQ(p.frame, 5 * 45 + 164);
+  ASSERT_GT(game->getNumberOfFlappyFish(), 0);
+  EXPECT_GT(game->getFlappyFish(game->getNumberOfFlappyFish() - 1)->getHitBox().right(), bait()->getHitBox().x);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], (TripReport{4, -1, -1, false}));
+  EXPECT_EQ(reports[0].frame, p.frame);
 }
 
 }  // namespace
