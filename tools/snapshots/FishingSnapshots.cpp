@@ -49,6 +49,13 @@ const bool registered = [] {
       openPlace(host, place, FishingSceneAnimation::ID_ACTION_THROW_BAIT, -1, -1, rod, 1 + place % 5);
       host.tick(70);
     });
+    // The bar swinging, with the prompt to cast.
+    snap::add("fishing_" + name + "_swing", [place, rod](rt::HeadlessHost& host) {
+      auto screen = openPlace(host, place, FishingSceneAnimation::ID_ACTION_THROW_BAIT, -1, -1, rod);
+      host.tick(70);
+      host.clickObject(*screen->getChildByName("throwBait_btn"));
+      host.tick(24);
+    });
     // The bar swinging, then the cast in flight.
     snap::add("fishing_" + name + "_cast", [place, rod](rt::HeadlessHost& host) {
       auto screen = openPlace(host, place, FishingSceneAnimation::ID_ACTION_THROW_BAIT, -1, -1, rod);

@@ -229,6 +229,8 @@ void FishingSceneAnimation::stopBarTweens() {
 void FishingSceneAnimation::onMouseDownThis() {
   if (removed_) return;
   stopBarTweens();
+  // The prompt asks for this press; once the line is out it has nothing to say.
+  if (auto hint = getChildByName("clickThrow_txt")) hint->setVisible(false);
   auto pose = poseAnimation();
   if (pose) {
     pose->play();

@@ -120,6 +120,52 @@ TEST_F(FishingScreen, ThrowTimeline) {
   EXPECT_EQ(payloads[FSA::FISHING_SCENE_EVENT_SHOW_ADS].back(), (std::vector<double>{2}));
 }
 
+// "Tap anywhere to cast!" belongs to the swing alone: the press that casts takes
+// it away for the whole cast, and the throw button brings it back for the next
+// cast, at a fresh screen or at one that came back to throw mode after a pull.
+TEST_F(FishingScreen, TheCastPromptShowsOnlyWhileTheBarSwings) {
+  struct Case {
+    const char* what;
+    int action, fish;
+    int ticksToThrowMode;  // until the throw button is in reach
+  };
+  for (Case c : {Case{"fresh screen", FSA::ID_ACTION_THROW_BAIT, -1, 60},
+                 Case{"after a pull with nothing", FSA::ID_ACTION_PULL_BAIT, -1, 120},
+                 Case{"after a landed fish", FSA::ID_ACTION_PULL_BAIT, 5, 210}}) {
+    SCOPED_TRACE(c.what);
+    open(1, c.action, c.fish, c.fish == -1 ? -1 : 1);
+    auto prompt = child("clickThrow_txt");
+    for (int cast = 0; cast < 2; ++cast) {
+      tick(c.ticksToThrowMode);
+      if (auto scene = screen->getGotFishScene()) {
+        EXPECT_FALSE(prompt->visible());
+        ASSERT_TRUE(clickCentre(*scene->getChildByName("backToFishing_btn")));
+        tick(60);
+      }
+      EXPECT_FALSE(prompt->visible()) << "before the throw button";
+      ASSERT_TRUE(clickCentre(*child("throwBait_btn")));
+      EXPECT_TRUE(prompt->visible());
+      tick(12);
+      EXPECT_TRUE(prompt->visible()) << "while the bar swings";
+      press();
+      EXPECT_FALSE(prompt->visible()) << "the cast is under way";
+      tick(30);
+      press();  // a further press while the line is out brings no prompt back
+      tick(29);
+      EXPECT_FALSE(prompt->visible());
+      // The shell hands the trip to the minigame and comes back in pull mode.
+      screen->remove();
+      host.stage().removeChildren();
+      open(1, FSA::ID_ACTION_PULL_BAIT, c.fish, c.fish == -1 ? -1 : 1);
+      prompt = child("clickThrow_txt");
+      EXPECT_FALSE(prompt->visible()) << "while pulling in";
+      c.ticksToThrowMode = c.fish == -1 ? 120 : 210;
+    }
+    screen->remove();
+    host.stage().removeChildren();
+  }
+}
+
 TEST_F(FishingScreen, StrengthFollowsThePressTime) {
   // Ticks from the throw button to the press, and the strength the press keeps.
   struct Case { int ticks; double strength; };
