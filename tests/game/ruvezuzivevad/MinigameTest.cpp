@@ -215,8 +215,11 @@ TEST_F(Trip, RadarDecidesWhichFishMayBeMonsters) {
       for (auto& [fish, counts] : normalAndMonster) {
         bool allowed = radar == 3 || (radar == 2 && fish != 7 && fish != 9) || (radar == 1 && env <= 2);
         SCOPED_TRACE("radar " + std::to_string(radar) + " fish " + std::to_string(fish));
-        if (!allowed) EXPECT_EQ(counts.second, 0);
-        else if (counts.first + counts.second >= 20) EXPECT_GT(counts.second, 0);
+        if (!allowed) {
+          EXPECT_EQ(counts.second, 0);
+        } else if (counts.first + counts.second >= 20) {
+          EXPECT_GT(counts.second, 0);
+        }
       }
     }
   }
@@ -441,7 +444,9 @@ TEST_F(Trip, DistanceMeterShrinksToZero) {
   bool reachedZero = false;
   for (int i = 0; i < 4000 && reports.empty(); ++i) {
     playFrame();
-    if (game->getCounterAttachBarrier() < 75) EXPECT_DOUBLE_EQ(bar->scaleX(), 0.8);
+    if (game->getCounterAttachBarrier() < 75) {
+      EXPECT_DOUBLE_EQ(bar->scaleX(), 0.8);
+    }
     EXPECT_LE(bar->scaleX(), last + 1e-12);
     EXPECT_GE(bar->scaleX(), 0);
     reachedZero |= bar->scaleX() == 0;
@@ -449,7 +454,9 @@ TEST_F(Trip, DistanceMeterShrinksToZero) {
   }
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_TRUE(reports[0].fish != -1 || reports[0].lost == false);
-  if (game->getNumberOfPassedBarrier() == 2 * game->getNumberOfBarriers()) EXPECT_TRUE(reachedZero);
+  if (game->getNumberOfPassedBarrier() == 2 * game->getNumberOfBarriers()) {
+    EXPECT_TRUE(reachedZero);
+  }
 }
 
 // An ocean trip's three kelp layers show the ocean's drawings.
