@@ -1,5 +1,14 @@
 // The desktop stand-ins for the phone's services.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "runtime/display/Sprite.hpp"
 #include "runtime/events/Event.hpp"
@@ -23,6 +32,51 @@ TEST(Links, OnlyPlainWebAddressesAreOpened) {
     EXPECT_EQ(links.open(c.url), c.ok) << c.url;
   }
   EXPECT_EQ(links.opened(), (std::vector<std::string>{"https://example.org/games?ref=bv", "HTTP://example.org"}));
+}
+
+namespace {
+// A process's state letter ("R", "S", "D" running or asleep, "Z" a zombie),
+// empty once it is gone.
+std::string processState(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string id, name, state;
+  stat >> id >> name >> state;
+  return state;
+}
+}  // namespace
+
+// A launcher that stays open (as xdg-open does with a browser in the
+// foreground) must not hold the frames, and is reaped once it ends.
+TEST(Links, ALauncherThatStaysOpenNeitherHoldsTheFramesNorStaysAZombie) {
+  char dir[] = "/tmp/bv-links-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string launcher = std::string(dir) + "/stand-in-browser";
+  {
+    std::ofstream script(launcher);
+    script << "#!/bin/sh\nsleep 2\n";
+  }
+  ASSERT_EQ(chmod(launcher.c_str(), 0700), 0);
+  rt::HeadlessHost host;
+  auto& links = rt::Links::instance();
+  links.setLauncher(launcher);
+  links.setEnabled(true);
+  ASSERT_TRUE(links.open("https://example.org/"));
+  ASSERT_EQ(links.running().size(), 1u);
+  const int pid = links.running()[0];
+  host.tick(30);
+  const std::string during = processState(pid);
+  EXPECT_TRUE(during != "" && during != "Z") << "the frames went on while it runs, yet it is " << during;
+  for (int i = 0; i < 400 && !links.running().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    host.tick();
+  }
+  EXPECT_TRUE(links.running().empty());
+  EXPECT_EQ(processState(pid), "") << "no zombie left";
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "already reaped";
+  links.setEnabled(false);
+  links.setLauncher("xdg-open");
+  std::remove(launcher.c_str());
+  rmdir(dir);
 }
 
 TEST(Analytics, RecordsViewsAndEventsLocally) {

@@ -2,9 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include "runtime/host/FrameLoop.hpp"
 #include "runtime/services/Services.hpp"
 
 extern char** environ;
@@ -37,19 +39,27 @@ bool Links::open(const std::string& url) {
   opened_.push_back(url);
   if (!launch_) return true;
   // Started directly, never through a shell; the URL is one argument.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  const char* argv[] = {launcher_.c_str(), url.c_str(), nullptr};
   pid_t pid = 0;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-  int rc = posix_spawnp(&pid, "xdg-open", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  int rc = posix_spawnp(&pid, launcher_.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;
-  // xdg-open hands the URL on and returns at once; reap it so it leaves no zombie.
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  // Without a known desktop, xdg-open may run the browser in the foreground
+  // until it is closed; the game goes on drawing and reaps it once it ends.
+  running_.push_back(pid);
+  if (!hooked_) {
+    hooked_ = true;
+    FrameLoop::addAfterTickHook([] { Links::instance().reap(); });
+  }
+  return true;
+}
+
+void Links::reap() {
+  std::erase_if(running_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace rt

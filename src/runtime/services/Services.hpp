@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -11,21 +12,30 @@ namespace rt {
 class DisplayObject;
 class Sprite;
 
-// Opens http/https links in the system browser (no shell involved).
+// Opens http/https links in the system browser (no shell involved). The
+// launcher runs beside the game: it is never waited for, and each frame reaps
+// the launchers that have ended, so none is left behind as a zombie.
 class Links {
  public:
   static Links& instance();
-  // False for anything but an http or https URL, or when no browser could start.
+  // False for anything but an http or https URL, or when the launcher could not start.
   bool open(const std::string& url);
   const std::vector<std::string>& opened() const { return opened_; }  // every URL accepted
   void setEnabled(bool launchBrowser) { launch_ = launchBrowser; }    // tests keep it off
+  // The program that is handed the URL, found on PATH unless it is a path.
+  void setLauncher(std::string program) { launcher_ = std::move(program); }
+  const std::vector<int>& running() const { return running_; }  // launchers not yet reaped
+  void reap();  // takes back every launcher that has ended, without waiting
   void clear() { opened_.clear(); }
   // Whether the text is a plain http(s) URL that is safe to hand to a browser.
   static bool isWebUrl(const std::string& url);
 
  private:
   std::vector<std::string> opened_;
+  std::vector<int> running_;
+  std::string launcher_ = "xdg-open";
   bool launch_ = true;
+  bool hooked_ = false;
 };
 
 // Analytics kept locally: screen views and events, no network.
