@@ -126,7 +126,9 @@ TEST_P(ReturnToMap, ShowsTheMapAndOffersTheIslandTipHalfASecondLater) {
   EXPECT_EQ(saw(sender + ".remove"), c.removed);
   EXPECT_TRUE(saw("menu.show"));
   EXPECT_EQ(saw("sound.titleMusic"), c.titleMusic);
-  if (c.titleMusic) EXPECT_TRUE(saw("sound.stopAll"));
+  if (c.titleMusic) {
+    EXPECT_TRUE(saw("sound.stopAll"));
+  }
   host.tick(14);
   EXPECT_EQ(main->getNumberOfPopUp_TipsAndTutorial(), 0);
   host.tick(2);
