@@ -177,3 +177,150 @@ TEST_F(TweenClock, CountsTellDelayedCallsFromTweensUntilEachEnds) {
   engine.killDelayedCallsTo(&engine);
   EXPECT_EQ(engine.countCalls(), 0u);
 }
+
+// Kills from inside a step: a call or a completion may end tweens of its own
+// target, of one further along the start order, or of one already stepped.
+TEST_F(TweenClock, KillFromInsideAStepStopsTheTargetAtOnceAndSparesTheOthers) {
+  auto early = std::make_shared<rt::Sprite>(), late = std::make_shared<rt::Sprite>();
+  int lateDone = 0, selfUpdates = 0;
+  rt::Tweener::to(early, 1.0, {{"x", 30}});
+  rt::TweenVars self;
+  self.props = {{"y", 30}};
+  self.onUpdate = [&] {
+    if (++selfUpdates == 3) rt::Tweener::killTweensOf(clip.get());  // its own target
+  };
+  rt::TweenEngine::main().to(clip, 1.0, self);
+  rt::Tweener::delayedCall(0.1, [&] {
+    rt::Tweener::killTweensOf(late.get());   // not yet stepped this tick
+    rt::Tweener::killTweensOf(early.get());  // already stepped this tick
+  });
+  rt::Tweener::to(late, 1.0, {{"x", 30}}, Ease::Linear, 0, [&] { ++lateDone; });
+  host.tick(3);
+  EXPECT_EQ(early->x(), 3) << "moved on the killing tick, before the kill";
+  EXPECT_EQ(late->x(), 2) << "stopped before its third step";
+  EXPECT_EQ(clip->y(), 3);
+  host.tick(40);
+  EXPECT_EQ(early->x(), 3);
+  EXPECT_EQ(late->x(), 2);
+  EXPECT_EQ(clip->y(), 3);
+  EXPECT_EQ(selfUpdates, 3);
+  EXPECT_EQ(lateDone, 0);
+  EXPECT_EQ(rt::TweenEngine::main().count(), 0u);
+}
+
+// A completion that starts the next leg of its own target: a kill before the
+// restart spares the new leg, a kill after it (in the same tick) ends it.
+TEST_F(TweenClock, TweenStartedByACompletionObeysKillsOfItsTarget) {
+  struct Case {
+    const char* name;
+    bool killBeforeRestart;
+    bool killLaterInTheTick;
+    double endX;
+  };
+  for (Case c : {Case{"restart only", false, false, 20}, Case{"kill, then restart", true, false, 20},
+                 Case{"restart, then a later call kills", false, true, 10}}) {
+    SCOPED_TRACE(c.name);
+    rt::HeadlessHost fresh;
+    auto target = std::make_shared<rt::Sprite>();
+    rt::Tweener::to(target, 0.1, {{"x", 10}}, Ease::Linear, 0, [&, c] {
+      if (c.killBeforeRestart) rt::Tweener::killTweensOf(target.get());
+      rt::Tweener::to(target, 0.1, {{"x", 20}});
+    });
+    if (c.killLaterInTheTick) rt::Tweener::delayedCall(0.1, [&] { rt::Tweener::killTweensOf(target.get()); });
+    fresh.tick(3);
+    EXPECT_EQ(target->x(), 10) << "the new leg starts on the next tick";
+    EXPECT_EQ(rt::Tweener::isTweening(target.get()), !c.killLaterInTheTick);
+    fresh.tick(10);
+    EXPECT_EQ(target->x(), c.endX);
+    EXPECT_EQ(rt::TweenEngine::main().count(), 0u);
+  }
+}
+
+TEST_F(TweenClock, KillingATargetTwiceOrOneWithNothingLeavesTheRestRunning) {
+  auto other = std::make_shared<rt::Sprite>();
+  int owner = 0, calls = 0;
+  rt::Tweener::to(clip, 1.0, {{"x", 30}});
+  rt::Tweener::to(other, 1.0, {{"x", 30}});
+  rt::Tweener::delayedCall(0.5, [&] { ++calls; }, &owner);
+  host.tick(3);
+  for (int i = 0; i < 2; ++i) {
+    rt::Tweener::killTweensOf(clip.get());
+    rt::Tweener::killDelayedCallsTo(&owner);
+  }
+  rt::Tweener::killTweensOf(nullptr);
+  rt::Tweener::killDelayedCallsTo(&calls);  // owns nothing
+  EXPECT_EQ(rt::TweenEngine::main().count(), 1u);
+  EXPECT_FALSE(rt::Tweener::isTweening(clip.get()));
+  // The killed target and owner take new tweens and calls as before.
+  rt::Tweener::to(clip, 0.5, {{"x", 18}});
+  rt::Tweener::delayedCall(0.5, [&] { ++calls; }, &owner);
+  EXPECT_TRUE(rt::Tweener::isTweening(clip.get()));
+  host.tick(15);
+  EXPECT_EQ(clip->x(), 18);
+  EXPECT_EQ(other->x(), 18);
+  EXPECT_EQ(calls, 1);
+}
+
+// Many tweens on one property, most killed between steps (as a load does):
+// the survivors keep their start order and the one made last still wins.
+TEST_F(TweenClock, ManyKillsBetweenStepsKeepStartOrderAndIds) {
+  auto& engine = rt::TweenEngine::main();
+  std::vector<std::shared_ptr<rt::Sprite>> others;
+  std::vector<rt::TweenId> ids;
+  for (int i = 0; i < 300; ++i) {
+    others.push_back(std::make_shared<rt::Sprite>());
+    ids.push_back(engine.to(others.back(), 1.0, {{"x", 10}}));
+    if (i % 3 == 0) ids.push_back(engine.to(clip, 1.0, {{"x", static_cast<double>(i)}}));
+  }
+  for (auto& o : others) rt::Tweener::killTweensOf(o.get());
+  for (size_t i = 0; i + 1 < ids.size(); i += 2) engine.kill(ids[i]);
+  EXPECT_FALSE(engine.isActive(ids[0]));
+  for (auto& o : others) EXPECT_FALSE(rt::Tweener::isTweening(o.get()));
+  EXPECT_EQ(engine.count(), 100u) << "the tweens of the shared property";
+  rt::TweenId lastOnClip = engine.to(clip, 1.0, {{"x", 1000}});
+  EXPECT_TRUE(engine.isActive(lastOnClip));
+  EXPECT_TRUE(engine.isActive(ids[1]));
+  engine.kill(ids[1]);
+  EXPECT_FALSE(engine.isActive(ids[1]));
+  EXPECT_EQ(engine.count(), 100u);
+  host.tick(30);
+  EXPECT_EQ(clip->x(), 1000);
+  for (auto& o : others) EXPECT_EQ(o->x(), 0);
+  EXPECT_EQ(engine.count(), 0u);
+}
+
+TEST_F(TweenClock, KillByIdReachesTweensMadeDuringTheStep) {
+  auto& engine = rt::TweenEngine::main();
+  rt::TweenId made = 0;
+  bool wasActive = false;
+  rt::Tweener::delayedCall(0, [&] {
+    made = engine.to(clip, 1.0, {{"x", 30}});
+    wasActive = engine.isActive(made);
+    engine.kill(made);
+  });
+  rt::TweenId call = rt::Tweener::delayedCall(0, [&] { engine.to(clip, 1.0, {{"y", 30}}); });
+  engine.kill(call);
+  host.tick(40);
+  EXPECT_TRUE(wasActive);
+  EXPECT_FALSE(engine.isActive(made));
+  EXPECT_EQ(clip->x(), 0);
+  EXPECT_EQ(clip->y(), 0);
+}
+
+TEST_F(TweenClock, KillAllDuringAStepLetsTweensMadeAfterItRun) {
+  auto& engine = rt::TweenEngine::main();
+  auto other = std::make_shared<rt::Sprite>();
+  rt::Tweener::to(other, 1.0, {{"x", 30}});
+  rt::Tweener::delayedCall(0, [&] {
+    engine.killAll();
+    rt::Tweener::to(clip, 0.1, {{"x", 30}});
+  });
+  host.tick();
+  EXPECT_EQ(engine.count(), 1u);
+  EXPECT_TRUE(rt::Tweener::isTweening(clip.get()));
+  EXPECT_FALSE(rt::Tweener::isTweening(other.get()));
+  host.tick(3);
+  EXPECT_EQ(clip->x(), 30);
+  EXPECT_EQ(other->x(), 1) << "stepped once, before the call";
+  EXPECT_EQ(engine.count(), 0u);
+}

@@ -19,12 +19,62 @@ TweenEngine& TweenEngine::timeline() {
 }
 
 TweenId TweenEngine::add(Item item) {
+  if (!stepping_) tidy();
   item.id = next_++;
   item.runsLeft = item.vars.repeat;
   auto p = std::make_shared<Item>(std::move(item));
+  Bucket& bucket = indexOf(*p)[keyOf(*p)];
+  p->slot = bucket.size();
+  bucket.push_back(p.get());
+  ++live_;
+  if (p->isCall) ++liveCalls_;
   TweenId id = p->id;
   (stepping_ ? pending_ : items_).push_back(std::move(p));
   return id;
+}
+
+// Ids only grow, and an item made during a step waits in pending_ until the
+// step ends, so both lists stay in order of id.
+TweenEngine::Item* TweenEngine::find(TweenId id) const {
+  for (auto* list : {&items_, &pending_}) {
+    auto it = std::lower_bound(list->begin(), list->end(), id,
+                               [](const std::shared_ptr<Item>& i, TweenId v) { return i->id < v; });
+    if (it != list->end() && (*it)->id == id) return it->get();
+  }
+  return nullptr;
+}
+
+void TweenEngine::retire(Item& i) {
+  if (i.dead) return;
+  i.dead = true;
+  Bucket& bucket = indexOf(i).find(keyOf(i))->second;
+  Item* last = bucket.back();
+  bucket[i.slot] = last;
+  last->slot = i.slot;
+  bucket.pop_back();  // an emptied list stays for the target's next tween, until tidy()
+  --live_;
+  if (i.isCall) --liveCalls_;
+}
+
+void TweenEngine::killBucket(Index& index, const void* key) {
+  auto at = index.find(key);
+  if (at == index.end()) return;
+  for (Item* i : at->second) {
+    i->dead = true;
+    --live_;
+    if (i->isCall) --liveCalls_;
+  }
+  at->second.clear();
+}
+
+// Killed items stay in the lists until a step, and emptied lists stay in the
+// index; sweeping them once they outnumber the living keeps many kills
+// between steps cheap and the index small.
+void TweenEngine::tidy() {
+  if (items_.size() >= 64 && items_.size() >= 2 * live_)
+    std::erase_if(items_, [](const std::shared_ptr<Item>& i) { return i->dead; });
+  for (Index* index : {&tweensOf_, &callsTo_})
+    if (index->size() >= 64 + 2 * live_) std::erase_if(*index, [](const auto& kv) { return kv.second.empty(); });
 }
 
 TweenId TweenEngine::to(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars) {
@@ -76,37 +126,33 @@ TweenId TweenEngine::delayedCall(double seconds, std::function<void()> fn, std::
 }
 
 void TweenEngine::kill(TweenId id) {
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (i->id == id) i->dead = true;
+  if (Item* i = find(id)) retire(*i);
 }
 
-void TweenEngine::killTweensOf(const Tweenable* t) {
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (!i->isCall && i->targetRaw == t) i->dead = true;
-}
+void TweenEngine::killTweensOf(const Tweenable* t) { killBucket(tweensOf_, t); }
 
-void TweenEngine::killDelayedCallsTo(const void* owner) {
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (i->isCall && i->owner == owner) i->dead = true;
-}
+void TweenEngine::killDelayedCallsTo(const void* owner) { killBucket(callsTo_, owner); }
 
 void TweenEngine::killAll() {
   for (auto* list : {&items_, &pending_})
     for (auto& i : *list) i->dead = true;
+  tweensOf_.clear();
+  callsTo_.clear();
+  live_ = liveCalls_ = 0;
   if (!stepping_) { items_.clear(); pending_.clear(); }
 }
 
 bool TweenEngine::isTweening(const Tweenable* t) const {
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list)
-      if (!i->dead && !i->isCall && i->targetRaw == t && !i->target.expired()) return true;
+  auto at = tweensOf_.find(t);
+  if (at == tweensOf_.end()) return false;
+  for (const Item* i : at->second)
+    if (!i->target.expired()) return true;
   return false;
 }
 
 bool TweenEngine::isActive(TweenId id) const {
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (i->id == id && !i->dead) return true;
-  return false;
+  const Item* i = find(id);
+  return i && !i->dead;
 }
 
 void TweenEngine::pauseAll() {
@@ -119,37 +165,31 @@ void TweenEngine::resumeAll() {
     for (auto& i : *list) i->paused = false;
 }
 
-size_t TweenEngine::count() const {
-  size_t n = 0;
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (!i->dead) ++n;
-  return n;
-}
+size_t TweenEngine::count() const { return live_; }
 
-size_t TweenEngine::countCalls() const {
-  size_t n = 0;
-  for (auto* list : {&items_, &pending_})
-    for (auto& i : *list) if (!i->dead && i->isCall) ++n;
-  return n;
-}
+size_t TweenEngine::countCalls() const { return liveCalls_; }
 
 void TweenEngine::step(double dt) {
   clock_ += dt;
   stepping_ = true;
-  auto snapshot = items_;
-  for (auto& it : snapshot) {
+  // The walk goes over a copy, so a step run from inside a step (a tick in a
+  // tick) may change the lists; the copy's room is kept from step to step.
+  std::vector<std::shared_ptr<Item>> walk;
+  walk.swap(walk_);
+  walk.assign(items_.begin(), items_.end());
+  for (auto& it : walk) {
     if (it->dead || it->paused) continue;
-    if (it->guarded && it->guard.expired()) { it->dead = true; continue; }
+    if (it->guarded && it->guard.expired()) { retire(*it); continue; }
     std::shared_ptr<Tweenable> target;
     if (!it->isCall) {
       target = it->target.lock();
-      if (!target) { it->dead = true; continue; }
+      if (!target) { retire(*it); continue; }
     }
     it->elapsed += dt;
     double delay = it->vars.delay;
     if (it->elapsed + EPS < delay) continue;
     if (it->isCall) {
-      it->dead = true;
+      retire(*it);
       if (it->vars.onComplete) it->vars.onComplete();
       continue;
     }
@@ -178,13 +218,16 @@ void TweenEngine::step(double dt) {
       if (it->vars.onRepeat) it->vars.onRepeat();
       continue;
     }
-    it->dead = true;
+    retire(*it);
     if (it->vars.onComplete) it->vars.onComplete();
   }
+  walk.clear();
+  walk_.swap(walk);
   stepping_ = false;
   std::erase_if(items_, [](const std::shared_ptr<Item>& i) { return i->dead; });
   for (auto& p : pending_) if (!p->dead) items_.push_back(p);
   pending_.clear();
+  tidy();
 }
 
 }  // namespace rt

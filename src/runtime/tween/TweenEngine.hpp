@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,10 +89,28 @@ class TweenEngine {
     std::vector<double> start;
     bool isFrom = false;
     std::vector<double> fromValues;
+    size_t slot = 0;  // place in its target's (or owner's) list in the index
   };
+  // The live items of one target (tweens) or one owner (calls), in no order.
+  using Bucket = std::vector<Item*>;
+  using Index = std::unordered_map<const void*, Bucket>;
+
   TweenId add(Item item);
+  Item* find(TweenId id) const;
+  Index& indexOf(const Item& i) { return i.isCall ? callsTo_ : tweensOf_; }
+  static const void* keyOf(const Item& i) { return i.isCall ? i.owner : i.targetRaw; }
+  // Marks an item dead and takes it out of the index; it leaves the lists later.
+  void retire(Item& i);
+  void killBucket(Index& index, const void* key);
+  void tidy();
+
+  // Both lists are in order of id: items made during a step wait in pending_.
   std::vector<std::shared_ptr<Item>> items_;
   std::vector<std::shared_ptr<Item>> pending_;
+  std::vector<std::shared_ptr<Item>> walk_;  // the step's copy of items_, its room kept
+  Index tweensOf_;  // live tweens by target
+  Index callsTo_;   // live delayed calls by owner
+  size_t live_ = 0, liveCalls_ = 0;
   bool stepping_ = false;
   double clock_ = 0;
   TweenId next_ = 1;
