@@ -16,6 +16,7 @@
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/market/StandSaveText.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/store/LocalStore.hpp"
 
@@ -45,9 +46,8 @@ struct References {
   }
 };
 
-// From the start to a new game in play: the title, Play, New Game, and then
-// the island map or the market park on the stage.
-::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
+// From the start to the PLAY choice: the title, Play, and the choice slid in.
+::testing::AssertionResult openThePlayChoice(const e2e::Game& game, const References& refs) {
   // Loading screen and developer splash, then the title.
   if (!game.waitForStage(20, [&](const e2e::Image& img) { return e2e::likeness(img, refs.title) > 0.6; }))
     return ::testing::AssertionFailure() << "the title never showed\n" << game.logText();
@@ -62,6 +62,13 @@ struct References {
     return ::testing::AssertionFailure() << "the new-game choice never showed (orange share " << orange << ")\n"
                                          << game.logText();
   e2e::sleepSeconds(0.5);
+  return ::testing::AssertionSuccess();
+}
+
+// From the start to a new game in play: the PLAY choice, New Game, and then
+// the island map or the market park on the stage.
+::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
+  if (auto choice = openThePlayChoice(game, refs); !choice) return choice;
   if (!game.clickStage(NEW_GAME_X, NEW_GAME_Y)) return ::testing::AssertionFailure() << "no click on New Game";
   e2e::Image last;
   double bestMap = 0, bestMarket = 0;
@@ -130,4 +137,31 @@ TEST_P(EndToEnd, TheCloseButtonSavesTheGameInPlayWholeAndUpToDateThenEndsTheGame
   EXPECT_GT(savedClock(*after), clockBefore) << "the save on disk is the one from before the close";
   for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
     EXPECT_EQ(f.path().extension(), ".store") << "left behind: " << f.path();
+}
+
+// The close button during the first second of a new game (the menu's slide to
+// the map, then the wipe): the store then holds no saved game, or one whose
+// park has the free lake stand, never one that Continue cannot play.
+TEST_P(EndToEnd, TheCloseButtonInANewGamesFirstSecondLeavesNoSaveOrOneWithTheLakeStand) {
+  e2e::XServer x;
+  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
+  References refs;
+  for (double after : {0.2, 0.5, 0.9}) {
+    SCOPED_TRACE("closed " + std::to_string(after) + " s after New Game");
+    e2e::Game game(x);
+    ASSERT_TRUE(openWindow(game));
+    ASSERT_TRUE(openThePlayChoice(game, refs));
+    ASSERT_TRUE(game.clickStage(NEW_GAME_X, NEW_GAME_Y));
+    e2e::sleepSeconds(after);
+    ASSERT_TRUE(game.closeWindow());
+    auto code = game.waitForExit(10);
+    ASSERT_TRUE(code.has_value()) << "the game did not end on the close button\n" << game.logText();
+    EXPECT_EQ(*code, 0) << game.logText();
+    auto saved = savedGame(game);
+    if (!saved) continue;
+    auto stand = StandSaveText::parse((*saved)[15]);
+    ASSERT_TRUE(stand.has_value()) << "the saved park has no stand: " << (*saved)[15];
+    EXPECT_EQ(stand->type, 1) << "a lake-fish stand";
+    EXPECT_EQ(stand->slot, 3);
+  }
 }

@@ -12,8 +12,11 @@
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/market/Stand.hpp"
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/host/HeadlessHost.hpp"
+#include "runtime/services/AppNotices.hpp"
+#include "runtime/tween/TweenEngine.hpp"
 
 namespace {
 
@@ -176,6 +179,56 @@ TEST_F(NewGameAndContinueScenario, NewGameClosesPlacesAndPutsTheExplorerAtTheMar
   EXPECT_FALSE(map->getExplorer(KAVMap::PLACE_SHIP)->visible());
   EXPECT_TRUE(map->getPlaceButton(KAVMap::PLACE_SHIP)->visible());
   EXPECT_EQ(state.getCurrentLevelQuest(), 1);
+}
+
+// The window's close button in the first seconds of a new game: during the
+// menu's slide, during the wipe, and just after the park appears. A fresh run
+// on the same store then either offers no Continue, or continues into the park
+// with its free lake stand.
+TEST_F(NewGameAndContinueScenario, AClosedWindowInANewGamesFirstSecondsLeavesAPlayableSaveOrNone) {
+  struct Moment {
+    double seconds;
+    bool overASave;
+    bool saved;  // a Continue is offered afterwards
+  };
+  const Moment moments[] = {{0.2, false, false}, {0.5, false, false}, {0.9, false, false}, {1.1, false, false},
+                            {1.3, false, true},  {0.5, true, false},  {1.1, true, false},  {1.3, true, true}};
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(std::to_string(m.seconds) + (m.overASave ? " s over a save" : " s"));
+    saves.clearAllSavedData();
+    saves.setIsGameInPlay(false);
+    boot();
+    if (m.overASave) {
+      click(*play(), "newGame_btn");
+      settleInTheMarket();
+      ASSERT_TRUE(saves.isSavedDataExist());
+    }
+    boot();
+    auto choice = play();
+    ASSERT_TRUE(choice);
+    click(*choice, "newGame_btn");
+    if (m.overASave) click(*choice->getPopUp_NewGameConfirmation(), "yes_btn");
+    host.seconds(m.seconds);
+    rt::AppNotices::instance().notifyWindowClose();
+    // The program ends there: nothing of that run goes on.
+    host.stage().removeChild(main.get());
+    main.reset();
+    rt::Tweener::engine().killAll();
+
+    saves.reopenStore();
+    boot();
+    auto next = play();
+    ASSERT_TRUE(next);
+    auto cont = next->find<rt::SimpleButton>("continue_btn");
+    ASSERT_TRUE(cont);
+    EXPECT_EQ(cont->visible(), m.saved);
+    if (!cont->visible()) continue;
+    click(*next, "continue_btn");
+    ASSERT_EQ(main->getNumberOfEnviroZEL(), 1);
+    ASSERT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the free lake stand";
+    EXPECT_EQ(main->getEnviroZEL()->getStand()->getIdTypeStand(), 1);
+    EXPECT_EQ(main->getEnviroZEL()->getStand()->getIdStandPositionInItsEnviro(), 3);
+  }
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
   game.addDay = [] { GlobalVariableManager::getInstance().addDay(); };
   game.isHasConqueredTheVilla = [] { return GlobalVariableManager::getInstance().isHasConqueredTheVilla(); };
   game.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
+  game.setGameInPlay = [] { SaveLoadManager::getInstance().setIsGameInPlay(true); };
 
   // The game state's reset and the saved game reach the tips-shown list here.
   auto& links = GlobalVariableManager::getInstance().links;
@@ -371,6 +372,9 @@ void Main::attachMainMenuManager() {
     impl->main.attachPopUp_Intercontent(400, 240);
     rt::Tweener::delayedCall(WIPE_STEP_SECONDS, [impl] {
       impl->travelPending = false;
+      // The new game is in play once its park is there: the first stand's
+      // placement saves it, and a close before that leaves no half-made save.
+      if (impl->main.game.setGameInPlay) impl->main.game.setGameInPlay();
       impl->goToMarket();
     }, impl->guard());
   });

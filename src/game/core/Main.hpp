@@ -78,6 +78,9 @@ class Main : public rt::MovieClip {
     std::function<void()> addDay;  // also clears the new day's statistics
     std::function<bool()> isHasConqueredTheVilla;
     std::function<void()> saveGame;
+    // A new game's set-up is complete (its park holds the first stand): from
+    // here on it may be saved.
+    std::function<void()> setGameInPlay;
   };
 
   Main();

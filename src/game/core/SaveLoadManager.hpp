@@ -4,9 +4,9 @@
 //
 // Easy to get wrong:
 // - Nothing is saved while no game is in play: from start-up until a new game
-//   begins (call setIsGameInPlay(true) once the new-game resets are done) or a
-//   continue has loaded. So the player's save is never overwritten by the
-//   reset state of start-up.
+//   has its park with the first stand (the shell calls setIsGameInPlay(true)
+//   then) or a continue has loaded. So the player's save is never overwritten
+//   by the reset state of start-up, nor by a new game not yet set up.
 // - A saved game that does not pass every check counts as no saved game: it is
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
 //   never overwritten) and isSavedDataExist() is false.

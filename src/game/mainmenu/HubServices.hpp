@@ -38,8 +38,9 @@ class HubServices {
   virtual void setIsHasConqueredTheVilla(bool owned);
   virtual double getTotalIncomeFromStands();
   virtual double getTotalIncomeFromTickets();
-  // From here on the game may be saved (after a new game's resets, or a load).
-  virtual void setGameInPlay();
+  // Whether the game may be saved from here on (a continued game once it is
+  // loaded; a new game not before the shell has made its park).
+  virtual void setGameInPlay(bool inPlay);
   virtual std::string highScoreId();
   // The whole links, query included.
   virtual std::string sponsorUrl();

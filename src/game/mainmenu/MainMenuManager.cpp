@@ -229,7 +229,9 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     slideTo(MAP_SHOWN_Y, true);
     kavMap_->showAlphaBlocker();
     s.resetAllData();
-    s.setGameInPlay();
+    // Not saved until the shell has opened the park with its first stand: a
+    // close during the slide or the wipe must not leave a game without one.
+    s.setGameInPlay(false);
     s.stopDayTimer();
     s.activateDayTimer();
     dial();
@@ -239,7 +241,7 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     // The park comes before the load, so that the saved stands find it.
     if (s.getNumberOfEnviroZEL() == 0) s.attachEnviroZEL();
     s.loadGame();
-    s.setGameInPlay();
+    s.setGameInPlay(true);
     s.frequentlyCheckAndUpdateTheQuestCloged();
     s.stopDayTimer();
     s.activateDayTimer();

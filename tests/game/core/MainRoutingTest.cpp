@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShellFakes.hpp"
 #include "game/core/DayInfo.hpp"
 #include "game/core/PopUp_Intercontent.hpp"
@@ -86,9 +88,14 @@ TEST_F(ShellTest, FirstMarketOfANewGameBuildsAParkWithAStandOnSlotThree) {
   ASSERT_EQ(main->getNumberOfEnviroZEL(), 0);
   menu()->dispatchEvent(QVEvent(MainMenuManager::EVENT_ATTACH_VIDA_DURIV_FOR_THE_FIRST_TIME));
   EXPECT_EQ(main->getNumberOfPopUp_Intercontent(), 1);
-  host.seconds(0.3);
+  host.seconds(0.2);
+  EXPECT_FALSE(saw("game.inPlay")) << "nothing of the new game is saved during the wipe";
+  host.seconds(0.1);
   ASSERT_EQ(main->getNumberOfEnviroZEL(), 1);
   EXPECT_TRUE(saw("park.stand 1 3"));
+  // In play just before the first stand, whose placement makes the first save.
+  auto& log = calls();
+  EXPECT_LT(std::find(log.begin(), log.end(), "game.inPlay"), std::find(log.begin(), log.end(), "park.stand 1 3"));
   // A later visit shows the same park.
   park()->dispatchEvent(QVEvent(EnviroZEL::SHOW_MAIN_MENU));
   auto same = park();
@@ -96,6 +103,7 @@ TEST_F(ShellTest, FirstMarketOfANewGameBuildsAParkWithAStandOnSlotThree) {
   host.seconds(0.3);
   EXPECT_EQ(park(), same);
   EXPECT_EQ(countOf("park.stand 1 3"), 1);
+  EXPECT_EQ(countOf("game.inPlay"), 1) << "a later visit changes nothing";
 }
 
 struct ReturnCase {

@@ -209,7 +209,7 @@ TEST_F(MainMenuManagerTest, NewGameSlidesToTheMapThenSendsThePlayerToTheMarket) 
   startNewGame();
   const std::vector<std::string> expected = {
       "drip", "reset", "resetBreeding",  // the pop-up
-      "questPoll", "reset", "inPlay", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
+      "questPoll", "reset", "notInPlay", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
       "unlock", "day:1"};
   auto calls = services->calls;
   calls.erase(std::remove(calls.begin(), calls.end(), "track:play"), calls.end());
