@@ -278,9 +278,16 @@ std::string Game::defaultBinary() {
 #endif
 }
 
-Game::Game(const XServer& x, const std::string& binary) : x_(x) {
+Game::Game(const XServer& x, const std::string& binary) : Game(x, binary, {}) {}
+
+Game::Game(const XServer& x, const std::function<void(const std::string& dataDir)>& prepare)
+    : Game(x, defaultBinary(), prepare) {}
+
+Game::Game(const XServer& x, const std::string& binary, const std::function<void(const std::string&)>& prepare)
+    : x_(x) {
   std::string dir = (std::filesystem::temp_directory_path() / "bv-e2e-XXXXXX").string();
   if (mkdtemp(dir.data())) dataDir_ = dir;
+  if (prepare && !dataDir_.empty()) prepare(dataDir_);
   logPath_ = dataDir_ + "/game.log";
   auto env = x.env();
   env.push_back("SDL_AUDIODRIVER=dummy");

@@ -78,6 +78,9 @@ class XServer {
 class Game {
  public:
   explicit Game(const XServer& x, const std::string& binary = defaultBinary());
+  // The game started on a data folder that `prepare` has filled first (its
+  // XDG_DATA_HOME, for example a damaged saved game).
+  Game(const XServer& x, const std::function<void(const std::string& dataDir)>& prepare);
   ~Game();  // ends the game if it still runs
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -110,6 +113,7 @@ class Game {
   std::string logText() const;
 
  private:
+  Game(const XServer& x, const std::string& binary, const std::function<void(const std::string&)>& prepare);
   struct Geometry {
     int x = 0, y = 0, w = 0, h = 0;
   };

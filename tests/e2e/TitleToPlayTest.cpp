@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "E2eHarness.hpp"
@@ -165,3 +166,27 @@ TEST_P(EndToEnd, TheCloseButtonInANewGamesFirstSecondLeavesNoSaveOrOneWithTheLak
     EXPECT_EQ(stand->slot, 3);
   }
 }
+
+// A saved game the store cannot read: the PLAY choice offers no Continue and
+// says in its red line that the save was kept aside.
+TEST_P(EndToEnd, ThePlayChoiceSaysWhenADamagedSaveWasKeptAside) {
+  e2e::XServer x;
+  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
+  References refs;
+  e2e::Game game(x, [](const std::string& dataDir) {
+    std::filesystem::create_directories(dataDir + "/brinmoor-vestral");
+    std::ofstream(dataDir + "/brinmoor-vestral/" + SaveLoadManager::storeName() + ".store") << "BVSTORE1\nnot a store";
+  });
+  ASSERT_TRUE(openWindow(game));
+  ASSERT_TRUE(openThePlayChoice(game, refs));
+  auto shot = game.screenshotStage();
+  ASSERT_TRUE(shot.has_value());
+  // The line's dark red under the buttons, and continue in its grey look.
+  EXPECT_GT(shot->crop(260, 332, 320, 16).share(0xAC3E2E, 40), 0.04);
+  EXPECT_LT(shot->crop(330, 160, 170, 30).share(0x5DBB46, 60), 0.05) << "no green Continue";
+  bool keptAside = false;
+  for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
+    keptAside |= f.path().filename().string().find(".unreadable-") != std::string::npos;
+  EXPECT_TRUE(keptAside) << "the damaged file was kept";
+}
+

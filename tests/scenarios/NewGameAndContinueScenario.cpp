@@ -3,6 +3,9 @@
 // game puts back (the places closed again, the explorer at the market, day 1).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/core/DayInfo.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
@@ -16,6 +19,7 @@
 #include "runtime/display/SimpleButton.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/services/AppNotices.hpp"
+#include "runtime/store/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
 namespace {
@@ -228,6 +232,52 @@ TEST_F(NewGameAndContinueScenario, AClosedWindowInANewGamesFirstSecondsLeavesAPl
     ASSERT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the free lake stand";
     EXPECT_EQ(main->getEnviroZEL()->getStand()->getIdTypeStand(), 1);
     EXPECT_EQ(main->getEnviroZEL()->getStand()->getIdStandPositionInItsEnviro(), 3);
+  }
+}
+
+// A damaged saved game, once with one changed byte of the store's file (the
+// store cannot read it) and once with one changed byte of the saved game (it
+// fails the checks): the PLAY choice offers no Continue and says why, New Game
+// works, and its first save ends the message.
+TEST_F(NewGameAndContinueScenario, ADamagedSaveIsKeptAsideAndThePlayChoiceSaysSo) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(rt::LocalStore::rootDirectory()) / (SaveLoadManager::storeName() + ".store");
+  for (bool storeRoad : {true, false}) {
+    SCOPED_TRACE(storeRoad ? "unreadable store" : "failed check");
+    click(*play(), "newGame_btn");
+    settleInTheMarket();
+    ASSERT_TRUE(saves.isSavedDataExist());
+    if (storeRoad) {
+      std::ifstream in(file, std::ios::binary);
+      std::string bytes((std::istreambuf_iterator<char>(in)), {});
+      in.close();
+      bytes[bytes.size() / 2] ^= 1;
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    } else {
+      auto store = rt::LocalStore::open(SaveLoadManager::storeName());
+      std::string field = *store->get(SaveLoadManager::SAVED_FIELD);
+      field[field.size() / 3] ^= 1;
+      store->set(SaveLoadManager::SAVED_FIELD, field);
+      ASSERT_TRUE(store->flush());
+    }
+    saves.reopenStore();
+    saves.setIsGameInPlay(false);
+    boot();
+    auto choice = play();
+    EXPECT_FALSE(choice->find<rt::SimpleButton>("continue_btn")->visible());
+    EXPECT_TRUE(choice->getChildByName("savedGameKeptAside_txt")->visible());
+    click(*choice, "newGame_btn");
+    EXPECT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 0) << "nothing to erase: New Game starts at once";
+    settleInTheMarket();
+    EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1);
+    backToTheMap();
+    click(*map, "close_btn");
+    host.seconds(1.5);
+    auto again = play();
+    EXPECT_TRUE(again->find<rt::SimpleButton>("continue_btn")->visible());
+    EXPECT_FALSE(again->getChildByName("savedGameKeptAside_txt")->visible()) << "the good save ended the message";
+    click(*again, "quit_btn");
+    boot();
   }
 }
 

@@ -120,14 +120,25 @@ namespace {
 struct WithSave : HubServices {
   bool isSavedDataExist() override { return true; }
 };
-}  // namespace
 
-SNAPSHOT("popup_continue_or_new_game", [](rt::HeadlessHost& host) {
-  HubServices::use(std::make_shared<WithSave>());
+// A damaged saved game was kept aside at start-up: no Continue, and a line says why.
+struct SaveKeptAside : HubServices {
+  bool isSavedDataExist() override { return false; }
+  bool isSavedGameSetAside() override { return true; }
+};
+// The PLAY choice as those services have it.
+void playChoiceWith(rt::HeadlessHost& host, std::shared_ptr<HubServices> services) {
+  HubServices::use(std::move(services));
   menuScene(host)->onClickPlay_btn();
   host.tick(45);
   HubServices::use(nullptr);
-});
+}
+}  // namespace
+
+SNAPSHOT("popup_continue_or_new_game",
+         [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<WithSave>()); });
+SNAPSHOT("popup_new_game_save_kept_aside",
+         [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<SaveKeptAside>()); });
 
 #include "game/core/Main.hpp"
 #include "game/core/SaveLoadManager.hpp"

@@ -19,7 +19,11 @@ std::string SaveLoadManager::storeName() {
   return std::string(STORE_NAME_PREFIX) + StringOperation::getTiedString(Settings::GAME_TITLE);
 }
 
-void SaveLoadManager::reopenStore() { store_ = rt::LocalStore::open(storeName(), Settings::SAVE_STORE_PATH); }
+void SaveLoadManager::reopenStore() {
+  store_ = rt::LocalStore::open(storeName(), Settings::SAVE_STORE_PATH);
+  setAside_ = store_->wasSetAside();
+  damagedInPlace_ = false;
+}
 
 bool SaveLoadManager::isSavedDataExist() {
   auto stored = store_->get(SAVED_FIELD);
@@ -33,11 +37,12 @@ bool SaveLoadManager::isSavedDataExist() {
 void SaveLoadManager::clearAllSavedData() { store_->clear(); }
 
 bool SaveLoadManager::saveGame() {
-  if (!gameInPlay_) return false;
+  if (!gameInPlay_ || damagedInPlace_) return false;
   auto& state = GlobalVariableManager::getInstance();
   state.saveGame();
   store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
   if (!store_->flush()) return false;
+  setAside_ = false;
   GameNotices::getInstance().announce(GameNotice::GameSaved);
   return true;
 }
@@ -64,7 +69,11 @@ void SaveLoadManager::setAside(const std::string& stored) {
   int n = 1;
   while (aside->get(std::string(SAVED_FIELD) + "_" + std::to_string(n))) ++n;
   aside->set(std::string(SAVED_FIELD) + "_" + std::to_string(n), stored);
-  if (!aside->flush()) return;  // keep it where it is rather than lose it
+  setAside_ = true;
+  if (!aside->flush()) {
+    damagedInPlace_ = true;  // keep it where it is rather than lose it
+    return;
+  }
   store_->remove(SAVED_FIELD);
   store_->flush();
 }

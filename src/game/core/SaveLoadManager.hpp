@@ -9,7 +9,11 @@
 //   by the reset state of start-up, nor by a new game not yet set up.
 // - A saved game that does not pass every check counts as no saved game: it is
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
-//   never overwritten) and isSavedDataExist() is false.
+//   never overwritten) and isSavedDataExist() is false. A store file the store
+//   itself could not read is kept aside by the store. Either way
+//   isSavedGameSetAside() is true until the next good save, so the player can
+//   be told. While a damaged save could not be kept elsewhere nothing is
+//   saved over it.
 #include <memory>
 #include <string>
 
@@ -38,6 +42,10 @@ class SaveLoadManager {
   // changes nothing in the game and sets the save aside.
   virtual bool loadGame();
 
+  // A saved game was set aside as unreadable (by the store or by the checks)
+  // and no good save was made since.
+  bool isSavedGameSetAside() const { return setAside_; }
+
   void setIsGameInPlay(bool inPlay = true) { gameInPlay_ = inPlay; }
   bool isGameInPlay() const { return gameInPlay_; }
 
@@ -49,4 +57,6 @@ class SaveLoadManager {
   void setAside(const std::string& stored);
   std::shared_ptr<rt::LocalStore> store_;
   bool gameInPlay_ = false;
+  bool setAside_ = false;
+  bool damagedInPlace_ = false;  // a damaged save that could not be kept aside
 };

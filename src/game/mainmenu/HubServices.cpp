@@ -35,6 +35,7 @@ void HubServices::playFishingMusic() { SoundManager::getInstance().play_BGM_Fish
 
 void HubServices::saveGame() { saves().saveGame(); }
 bool HubServices::isSavedDataExist() { return saves().isSavedDataExist(); }
+bool HubServices::isSavedGameSetAside() { return saves().isSavedGameSetAside(); }
 void HubServices::clearAllSavedData() { saves().clearAllSavedData(); }
 void HubServices::loadGame() { saves().loadGame(); }
 

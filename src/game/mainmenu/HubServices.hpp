@@ -25,6 +25,8 @@ class HubServices {
   // Saved game
   virtual void saveGame();
   virtual bool isSavedDataExist();
+  // A damaged saved game was kept aside and no good save was made since.
+  virtual bool isSavedGameSetAside();
   virtual void clearAllSavedData();
   virtual void loadGame();
 

@@ -12,6 +12,9 @@ void PopUp_NewGameLoadGame::init() {
   wire("quit_btn", [this] { onClickQuit_btn(); });
   wire("newGame_btn", [this] { onClickNewGame_btn(); });
   saveExisted_ = HubServices::get().isSavedDataExist();
+  // Asked after the check above, which may itself set a damaged save aside:
+  // without a word the player's progress would seem gone.
+  if (auto note = getChildByName("savedGameKeptAside_txt")) note->setVisible(HubServices::get().isSavedGameSetAside());
   if (saveExisted_) {
     wire("continue_btn", [this] { onClickContinue_btn(); });
   } else {

@@ -108,8 +108,9 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-// Keeps an unreadable file beside the store under a name of its own.
-void moveAside(const fs::path& file) {
+// Keeps an unreadable file beside the store under a name of its own; false
+// when it could not be moved.
+bool moveAside(const fs::path& file) {
   auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch()).count();
   for (int i = 0; i < 1000; ++i) {
@@ -118,9 +119,11 @@ void moveAside(const fs::path& file) {
     std::error_code ec;
     if (fs::exists(target, ec)) continue;
     fs::rename(file, target, ec);
-    if (!ec) syncFolder(file.parent_path());
-    return;
+    if (ec) return false;
+    syncFolder(file.parent_path());
+    return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -150,11 +153,14 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
     std::ifstream in(store->file_, std::ios::binary);
     std::stringstream buf;
     buf << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-      moveAside(store->file_);
-    } else if (!decode(buf.str(), store->fields_)) {
+    bool unreadable = !in.good() && !in.eof();
+    if (!unreadable && !decode(buf.str(), store->fields_)) {
       store->fields_.clear();
-      moveAside(store->file_);
+      unreadable = true;
+    }
+    if (unreadable) {
+      store->setAside_ = moveAside(store->file_);
+      store->stuck_ = !store->setAside_;
     }
   }
   return store;
@@ -171,6 +177,7 @@ void LocalStore::set(const std::string& field, std::string value) { fields_[fiel
 void LocalStore::remove(const std::string& field) { fields_.erase(field); }
 
 bool LocalStore::flush() {
+  if (stuck_) return false;
   fs::path file = file_;
   fs::path dir = file.parent_path();
   std::error_code ec;

@@ -3,7 +3,9 @@
 // $XDG_DATA_HOME/brinmoor-vestral/ (or ~/.local/share/brinmoor-vestral/).
 // flush() writes a temporary file in the same folder, syncs it and renames it
 // over the old one, so a failed write never damages the last good store. A file
-// that cannot be read is moved aside (kept) and the store starts empty.
+// that cannot be read is moved aside (kept) and the store starts empty; the
+// store says so (wasSetAside), and while such a file could not be moved it is
+// never written over: flush() refuses.
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,10 +29,14 @@ class LocalStore {
   bool flush();
   // Empties the store and its file.
   bool clear();
+  // True when opening found the file unreadable and moved it aside.
+  bool wasSetAside() const { return setAside_; }
 
  private:
   std::string file_;
   std::map<std::string, std::string> fields_;
+  bool setAside_ = false;
+  bool stuck_ = false;  // an unreadable file that could not be moved lies there still
 };
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/GameStateFixture.hpp"
 #include "game/core/QVArrayText.hpp"
@@ -60,6 +61,7 @@ class SavedGame : public GameStateTest {
     EXPECT_FALSE(saves.isSavedDataExist());
     EXPECT_FALSE(stored());
     EXPECT_EQ(asideFields(), std::vector<std::string>{value});
+    EXPECT_TRUE(saves.isSavedGameSetAside());
   }
 };
 
@@ -249,6 +251,95 @@ TEST_F(SavedGame, DamagedStoredTextsNeverLoad) {
       EXPECT_FALSE(loads(f)) << "flipped at " << at;
     }
   }
+}
+
+// A damaged save, set aside by the store (a file it cannot read) or by the
+// checks (a store whose saved game fails them): reported until the next good
+// save, and its kept copy is never written over, also by a second damage.
+TEST_F(SavedGame, ADamagedSaveIsReportedUntilTheNextGoodSaveAndItsCopyIsKept) {
+  namespace fs = std::filesystem;
+  const fs::path folder = rt::LocalStore::rootDirectory();
+  const fs::path file = folder / "TarvickGames_brinmoor_vestral.store";
+  // What is kept: the store's unreadable files and the checks' aside fields.
+  auto kept = [&] {
+    std::vector<std::string> out = asideFields();
+    for (auto& f : fs::directory_iterator(folder))
+      if (f.path().filename().string().rfind("TarvickGames_brinmoor_vestral.store.unreadable-", 0) == 0) {
+        std::ifstream in(f.path(), std::ios::binary);
+        out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto& saves = SaveLoadManager::getInstance();
+  struct Road {
+    const char* name;
+    std::function<std::string(const std::string& storeFile, const std::string& field)> damage;
+  };
+  const Road roads[] = {
+      {"the store cannot read its file", [](const std::string& storeFile, const std::string&) {
+         std::string bad = storeFile;
+         bad[bad.size() / 2] ^= 1;
+         return bad;
+       }},
+      {"the saved game fails the checks", [](const std::string&, const std::string& field) {
+         std::string bad = field;
+         bad[bad.size() / 3] ^= 1;
+         auto s = rt::LocalStore::open("TarvickGames_brinmoor_vestral");
+         s->set("oosneoyz", bad);
+         s->flush();
+         std::ifstream in(rt::LocalStore::rootDirectory() + "/TarvickGames_brinmoor_vestral.store", std::ios::binary);
+         return std::string(std::istreambuf_iterator<char>(in), {});
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    std::vector<fs::path> old;
+    for (auto& f : fs::directory_iterator(folder))
+      if (f.path().filename().string().find(".unreadable-") != std::string::npos) old.push_back(f.path());
+    for (auto& f : old) fs::remove(f);
+    rt::LocalStore::open("TarvickGames_brinmoor_vestral_damaged")->clear();
+    std::vector<std::string> before;
+    for (int damage = 1; damage <= 2; ++damage) {
+      saveLateGame();
+      std::ifstream in(file, std::ios::binary);
+      std::string good((std::istreambuf_iterator<char>(in)), {});
+      in.close();
+      std::string bad = road.damage(good, *stored());
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+      saves.reopenStore();  // a start-up on the damaged store
+      saves.setIsGameInPlay(false);
+      EXPECT_FALSE(saves.isSavedDataExist());
+      EXPECT_TRUE(saves.isSavedGameSetAside()) << "damage " << damage;
+      auto now = kept();
+      EXPECT_EQ(now.size(), before.size() + 1) << "damage " << damage;
+      for (auto& k : before) EXPECT_NE(std::find(now.begin(), now.end(), k), now.end()) << "an earlier copy went";
+      // A new game's first save is good: the report ends, the copies stay.
+      saves.setIsGameInPlay(true);
+      ASSERT_TRUE(saves.saveGame());
+      EXPECT_FALSE(saves.isSavedGameSetAside());
+      EXPECT_EQ(kept(), now);
+      before = now;
+    }
+  }
+}
+
+TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptElsewhereIsNotSavedOver) {
+  namespace fs = std::filesystem;
+  saveLateGame();
+  std::string bad = *stored();
+  bad[bad.size() / 3] ^= 1;
+  putStored(bad);
+  // The damaged store's write cannot happen: its temporary file's name is taken by a folder.
+  const fs::path blocker = fs::path(rt::LocalStore::rootDirectory()) / "TarvickGames_brinmoor_vestral_damaged.store.tmp";
+  fs::create_directories(blocker);
+  auto& saves = SaveLoadManager::getInstance();
+  EXPECT_FALSE(saves.isSavedDataExist());
+  EXPECT_TRUE(saves.isSavedGameSetAside());
+  EXPECT_FALSE(saves.saveGame()) << "the only copy would be written over";
+  fs::remove_all(blocker);
+  EXPECT_EQ(stored(), bad);
+  saves.reopenStore();
 }
 
 TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {

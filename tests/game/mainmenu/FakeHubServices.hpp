@@ -12,6 +12,7 @@ struct FakeHubServices : HubServices {
   int origin = KAVMap::PLACE_MARKET;
   int level = 1;
   bool savedGame = false;
+  bool keptAside = false;  // a damaged save was set aside
   bool tracker = true;
   int parks = 1;
   int day = 1;
@@ -43,6 +44,7 @@ struct FakeHubServices : HubServices {
     savedGame = true;
   }
   bool isSavedDataExist() override { return savedGame; }
+  bool isSavedGameSetAside() override { return keptAside; }
   void clearAllSavedData() override {
     calls.push_back("clearSave");
     savedGame = false;

@@ -164,6 +164,31 @@ TEST_F(MainMenuManagerTest, CreditsSlideInAndOut) {
   EXPECT_EQ(menu->getNumberOfPopUp_Credit(), 0);
 }
 
+// The line about a damaged save shows only while one was kept aside, with or
+// without a good save beside it; New Game goes on as ever.
+TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhenADamagedSaveWasKeptAside) {
+  struct Case {
+    bool keptAside, savedGame;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.keptAside) + std::to_string(c.savedGame));
+    services->keptAside = c.keptAside;
+    services->savedGame = c.savedGame;
+    click("play_btn");
+    auto choice = menu->getPopUp_NewGameLoadGame();
+    ASSERT_TRUE(choice);
+    auto line = choice->getChildByName("savedGameKeptAside_txt");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->visible(), c.keptAside);
+    EXPECT_EQ(choice->find<rt::SimpleButton>("continue_btn")->visible(), c.savedGame);
+    clickIn(*choice, "quit_btn");
+  }
+  services->keptAside = true;
+  services->savedGame = false;
+  startNewGame();
+  EXPECT_EQ(services->count("notInPlay"), 1) << "a new game starts as ever";
+}
+
 TEST_F(MainMenuManagerTest, WithoutASaveContinueIsHiddenAndNewGameStartsAtOnce) {
   click("play_btn");
   auto choice = menu->getPopUp_NewGameLoadGame();

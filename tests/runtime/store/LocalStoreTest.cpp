@@ -49,6 +49,8 @@ TEST_F(LocalStoreTest, FieldsSurviveAFlushAndAReopen) {
   EXPECT_EQ(t->get("other"), std::string("with\nnewline\0and nul", 20));
   EXPECT_FALSE(t->get("missing"));
   EXPECT_EQ(filesInFolder(), std::vector<fs::path>{"TarvickGames_x.store"});
+  EXPECT_FALSE(t->wasSetAside());
+  EXPECT_FALSE(rt::LocalStore::open("never_written")->wasSetAside());
 
   ASSERT_TRUE(t->clear());
   EXPECT_TRUE(rt::LocalStore::open("TarvickGames_x")->fields().empty());
@@ -95,6 +97,7 @@ TEST_F(LocalStoreTest, AnUnreadableFileIsMovedAsideAndKept) {
     std::ofstream(dir / "game.store", std::ios::binary) << c.content;
     auto s = rt::LocalStore::open("game");
     EXPECT_TRUE(s->fields().empty());
+    EXPECT_TRUE(s->wasSetAside()) << "the store says it set the file aside";
     auto files = filesInFolder();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].string().rfind("game.store.unreadable-", 0), 0u) << files[0];
