@@ -76,11 +76,9 @@ void PopUp_NewGameLoadGame::startNewGame() {
 
 void PopUp_NewGameLoadGame::continueGame() {
   if (!idGame_.empty()) return;
-  auto& services = HubServices::get();
-  // Loading rebuilds the park's stands, so the park must be there first.
-  if (services.getNumberOfEnviroZEL() == 0) services.attachEnviroZEL();
-  services.loadGame();
-  services.resetAllData();
+  // The state starts from its reset values; the title menu's one load then
+  // puts the saved game over them, the explorer's place on the map included.
+  HubServices::get().resetAllData();
   if (auto* map = KAVMap::getInstance()) map->initKAVMap();
   goToGame(ID_CONTINUE_GAME);
 }

@@ -265,7 +265,8 @@ TEST_F(MainMenuManagerTest, ContinueAttachesTheParkBeforeLoading) {
   auto at = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c) - calls.begin(); };
   EXPECT_LT(at("attachPark"), at("load"));
   EXPECT_EQ(services->count("attachPark"), 1);
-  EXPECT_EQ(services->count("load"), 2) << "the pop-up loads, resets, and the menu loads again";
+  EXPECT_EQ(services->count("load"), 1) << "the saved game is loaded once";
+  EXPECT_LT(at("reset"), at("load")) << "over the reset values";
   EXPECT_EQ(services->count("removeParks"), 0);
   EXPECT_LT(at("inPlay"), at("activateDayTimer"));
   host.seconds(1);
