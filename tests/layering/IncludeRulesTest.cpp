@@ -44,6 +44,11 @@ std::vector<Rule> rules() {
        SCREENS_AND_PANELS,
        {"game/core/Main.cpp"}},
       {"art includes no game header", {"assets"}, std::regex(R"(^game/)"), {}},
+      {"the shell's own pop-ups and the hub screens include no shell",
+       {"game/core", "game/mainmenu"},
+       std::regex(R"(^game/core/Main\.hpp$)"),
+       // The shell itself, and the one place where the hub screens ask it for a service.
+       {"game/core/Main.cpp", "game/mainmenu/HubServices.cpp"}},
   };
 }
 

@@ -671,8 +671,16 @@ void Main::attachPopUp_TipsAndTutorialIfHasNotBeenShown(int id) {
   if (isTutorialHasBeenShown(id)) return;
   setTutorialHasBeenShown(id);
   auto* impl = impl_.get();
-  impl->attach(impl->tips, std::make_shared<PopUp_TipsAndTutorial>(id), *container2,
-               [impl](PopUp_TipsAndTutorial& t) { impl->onTipRemoved(t); });
+  auto tip = std::make_shared<PopUp_TipsAndTutorial>(id);
+  impl->attach(impl->tips, tip, *container2, [impl](PopUp_TipsAndTutorial& t) { impl->onTipRemoved(t); });
+  // The pop-up turned to another tip: that one is shown now, and saved so.
+  std::weak_ptr<PopUp_TipsAndTutorial> weak = tip;
+  impl->listen(*tip, PopUp_TipsAndTutorial::EVENT_TURNED, [this, weak](rt::Event&) {
+    auto t = weak.lock();
+    if (!t) return;
+    setTutorialHasBeenShown(t->getIdTutorial());
+    saveGame();
+  });
 }
 
 void Main::updatePopUp_TipsAndTutorialIfHasNotBeenShown(int id) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/core/GameNotices.hpp"
-#include "game/core/Main.hpp"
 #include "game/core/SoundManager.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/events/Event.hpp"
@@ -78,10 +77,8 @@ void PopUp_TipsAndTutorial::updateIdTutorial(int idTutorial) {
   idTutorial_ = std::clamp(idTutorial, 1, NUMBER_OF_TUTORIALS);
   gotoAndStop(idTutorial_);
   wireOk();
-  if (auto main = Main::getInstance()) {
-    main->setTutorialHasBeenShown(idTutorial_);
-    main->saveGame();
-  }
+  auto hold = sharedSelf();
+  dispatchEvent(rt::Event(EVENT_TURNED));
 }
 
 void PopUp_TipsAndTutorial::remove() {

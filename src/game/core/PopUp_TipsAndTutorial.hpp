@@ -2,6 +2,10 @@
 // A tutorial tip: frame n shows tip n (1..15) with its OK button, which bobs up
 // and down while the tip is open. OK either closes the tip or, for the tips
 // that lead on (1, 3, 5, 7, 8), turns the same pop-up to the next one.
+//
+// The pop-up only says what happened (EVENT_TURNED once it shows another tip,
+// EVENT_REMOVE); the shell that opened it listens, marks the tip shown and
+// saves. So the pop-up needs nothing of the shell.
 #include <array>
 #include <memory>
 
@@ -14,6 +18,7 @@ class DisplayObject;
 class PopUp_TipsAndTutorial : public rt::MovieClip {
  public:
   static constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
+  static constexpr const char* EVENT_TURNED = "EVENT_TURNED";
   static constexpr int ID_TUTORIAL_FIRST_WELCOME_TO_MARKET = 1;
   static constexpr int ID_TUTORIAL_STAND_EXPLANATION = 2;
   static constexpr int ID_TUTORIAL_STOCK_MANAGER_EXPLANATION = 3;
@@ -41,7 +46,8 @@ class PopUp_TipsAndTutorial : public rt::MovieClip {
   ~PopUp_TipsAndTutorial() override;
 
   int getIdTutorial() const { return idTutorial_; }
-  // Turns the pop-up to another tip, marks it shown and saves the game.
+  // Turns the pop-up to another tip and sends EVENT_TURNED (its opener marks
+  // that tip shown and saves the game).
   virtual void updateIdTutorial(int idTutorial);
   virtual void onClickOk_btn();
   // Stops the bob, unwires OK and sends EVENT_REMOVE (once).

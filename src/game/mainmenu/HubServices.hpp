@@ -58,7 +58,10 @@ class HubServices {
   // True when the report completed the quest.
   virtual bool reportQuest(const std::string& id);
 
-  // Shell
+  // Shell. Each of these asks the shell for a service (open a tip, run the
+  // day clock, make or drop the park, close a screen, record or open a link)
+  // and so calls it directly. What only reports that something happened goes
+  // out as an event or a GameNotice, which the shell hears.
   virtual bool trackPlayClick();  // false when there is no analytics tracker
   virtual void openDeveloperLink();
   // The interstitial service's more-apps page.
