@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -410,14 +411,27 @@ bool Game::waitForStage(double seconds, const std::function<bool(const Image&)>&
 }
 
 bool Game::clickStage(double sx, double sy) const {
-  auto g = geometry();
-  if (!g) return false;
-  auto box = rt::Letterbox::fit(g->w, g->h);
-  int px = g->x + box.offsetX + static_cast<int>(std::lround(sx * box.scale));
-  int py = g->y + box.offsetY + static_cast<int>(std::lround(sy * box.scale));
-  if (run({"xdotool", "mousemove", std::to_string(px), std::to_string(py)}, x_.env()) != 0) return false;
-  sleepSeconds(0.1);  // let the game see the pointer arrive before the press
-  return run({"xdotool", "click", "1"}, x_.env()) == 0;
+  // On a loaded machine an xdotool call now and then fails to reach the X
+  // server; the pointer's move is tried again, and the click once it is there.
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    if (attempt > 1) sleepSeconds(0.2);
+    auto g = geometry();
+    if (!g) {
+      std::cerr << "clickStage: no window geometry (attempt " << attempt << ")\n";
+      continue;
+    }
+    auto box = rt::Letterbox::fit(g->w, g->h);
+    int px = g->x + box.offsetX + static_cast<int>(std::lround(sx * box.scale));
+    int py = g->y + box.offsetY + static_cast<int>(std::lround(sy * box.scale));
+    if (run({"xdotool", "mousemove", std::to_string(px), std::to_string(py)}, x_.env()) != 0) {
+      std::cerr << "clickStage: xdotool mousemove failed (attempt " << attempt << ")\n";
+      continue;
+    }
+    sleepSeconds(0.1);  // let the game see the pointer arrive before the press
+    if (run({"xdotool", "click", "1"}, x_.env()) == 0) return true;
+    std::cerr << "clickStage: xdotool click failed (attempt " << attempt << ")\n";
+  }
+  return false;
 }
 
 double likeness(const Image& shot, const std::vector<std::uint32_t>& reference) {
