@@ -139,7 +139,6 @@ class Stand : public rt::MovieClip {
   static bool on(const GuardedNumber& flag) { return flag.value() != 0; }
   static void setFlag(GuardedNumber& flag, bool v) { flag.setValue(v ? 1 : 0); }
 
-
   // Every number of the stand but the face-to value and the draw list is kept
   // scrambled (flags as 1 or 0), as the saved counters are.
   GuardedNumber idTypeStand, idColourUpper, idColourLower, idEnviro, idStandPositionInItsEnviro;
