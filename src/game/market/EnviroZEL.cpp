@@ -622,8 +622,9 @@ void EnviroZEL::unbind(NPCZEL& v) {
   v.setIdPositionStandToBuyGoods(0);
   v.setIsCommandedToComeToStand(false);
   v.setIsOnTradingProcess(false);
-  // Whichever way a binding ends, the stand on its slot stops holding itself
-  // closed for it; otherwise it would never open again.
+  // The stand on the slot stays closed while anyone else is still bound to it;
+  // the last binding to end, by whatever road, lets it open again.
+  if (slot == 0 || getCustomerWithIdPositionStandBuyGoods(slot)) return;
   if (auto stand = getStandOnSlot(slot)) stand->cancelBinding();
 }
 

@@ -139,12 +139,12 @@ void Stand::remove() {
 
 void Stand::setIsCloseForOtherCustomer(bool closed) {
   setFlag(closeForOtherCustomer, closed);
-  setFlag(holdClosedUntilServed_, closed);
+  setFlag(heldForBoundVisitors_, closed);
 }
 
 void Stand::cancelBinding() {
-  if (removed_ || !on(holdClosedUntilServed_)) return;
-  setFlag(holdClosedUntilServed_, false);
+  if (removed_ || !on(heldForBoundVisitors_)) return;
+  setFlag(heldForBoundVisitors_, false);
   // A sale under way reopens the stand through the countdown after it; a
   // closed stand with no countdown left needs one now.
   if (!isOnTradingProcess() && !countdown_ && isCloseForOtherCustomer()) startCountingDown();
@@ -194,9 +194,9 @@ void Stand::onCountDownEnd() {
   countdown_ = 0;
   if (removed_) return;
   setFlag(onCountingDownOpenForNewCustomer, false);
-  // A countdown restarted by a change while a visitor is bound or served does
-  // not reopen: the countdown after the sale does.
-  if (isOnTradingProcess() || on(holdClosedUntilServed_)) return;
+  // While a sale runs or a visitor is bound, no countdown reopens: the one after
+  // the last bound visitor's sale or problem (or its binding's end) does.
+  if (isOnTradingProcess() || on(heldForBoundVisitors_)) return;
   setFlag(closeForOtherCustomer, false);
   dispatchEvent(QVEvent(EVENT_OPEN_FOR_A_NEW_CUSTOMER, true));
 }
@@ -204,7 +204,6 @@ void Stand::onCountDownEnd() {
 bool Stand::startTradingProcess() {
   if (removed_ || isOnTradingProcess()) return false;
   setFlag(onTradingProcess, true);
-  setFlag(holdClosedUntilServed_, false);
   // Only slots that still hold fish may be drawn: the list may be older than the stock.
   std::vector<int> candidates;
   candidates.reserve(arrayOfIdSequenceGoodsForPopularity.size());

@@ -8,8 +8,9 @@
 //
 // Easy to get wrong: a countdown restarted by a price or stock change must not
 // reopen the stand while a visitor is bound or a sale runs, or a second visitor
-// could be bound and a second sale started on a stale list. The stand therefore
-// stays closed until the countdown that follows its sale (or failed start) ends.
+// could be bound and a second sale started on a stale list. From the park's
+// binding on, the stand therefore stays closed while any visitor is bound to its
+// slot, and until the countdown after the last one's sale or failed start ends.
 #include <array>
 #include <limits>
 #include <memory>
@@ -74,8 +75,8 @@ class Stand : public rt::MovieClip {
   bool isCloseForOtherCustomer() const { return on(closeForOtherCustomer); }
   // The park closes the stand when it binds a visitor to it.
   void setIsCloseForOtherCustomer(bool closed = true);
-  // The park ended a binding to this stand (whichever way): the stand no longer
-  // holds itself closed for it, and reopens after its countdown.
+  // The park's last binding to this stand's slot ended (whichever way): the
+  // stand no longer holds itself closed, and reopens after its countdown.
   void cancelBinding();
   bool isOnTradingProcess() const { return on(onTradingProcess); }
   bool isOnCountingDownOpenForNewCustomer() const { return on(onCountingDownOpenForNewCustomer); }
@@ -158,8 +159,8 @@ class Stand : public rt::MovieClip {
   GuardedNumber onTradingProcess;
   GuardedNumber onCountingDownOpenForNewCustomer;
   GuardedNumber closeForOtherCustomer;
-  // Bound by the park and not yet served: only the countdown after the sale reopens.
-  GuardedNumber holdClosedUntilServed_;
+  // The park has a visitor bound to this slot: no countdown reopens the stand.
+  GuardedNumber heldForBoundVisitors_;
   GuardedNumber idSequenceOfTheJustBoughtGood;
   GuardedNumber priceOfTheJustBoughtGood;
   GuardedNumber idGoodsInDatabaseOfTheJustBoughtGoods;

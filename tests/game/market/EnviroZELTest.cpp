@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,120 @@ TEST(EnviroZELTest, EveryEndOfABindingLetsTheStandServeTheNextVisitor) {
     s.seconds(2);
     EXPECT_EQ(s.state().getTotalFishSold(), 2) << "the next visitor was served";
     EXPECT_EQ(next->getIdPositionStandToBuyGoods(), 0);
+  }
+}
+
+// Visitor A, bound to the lake stand on slot 3 by that stand, is held on its way
+// (its walk paused) while another visitor bound to slot 3 from before ends its
+// binding, by each road that leaves a stand on the slot. The stand must stay
+// closed while A is bound, and open after A's own sale for the next visitor.
+TEST(EnviroZELTest, AStandStaysClosedWhileAnyVisitorIsStillOnItsWayToIt) {
+  struct Bound {
+    std::shared_ptr<Stand> stand;
+    std::shared_ptr<NPCZEL> a;
+    std::shared_ptr<int> reopened = std::make_shared<int>(0);  // since A was bound
+  };
+  // The park's own binding of A at the slot's neighbour node, then its walk held.
+  auto bindAndHoldUp = [](EnviroZEL& park, std::shared_ptr<Stand> stand) {
+    Bound bound{std::move(stand), visitorAt(park, 4)};
+    rt::Tweener::killTweensOf(bound.a.get());
+    bound.stand->addEventListener(Stand::EVENT_OPEN_FOR_A_NEW_CUSTOMER,
+                                  [n = bound.reopened](rt::Event&) { ++*n; }, bound.reopened.get());
+    return bound;
+  };
+  // Sold and built again while visitors are on their way to it.
+  auto rebuilt = [](EnviroZEL& park) {
+    park.onSellStand(park.getStandOnSlot(3), 750);
+    return stockedStand(park, 1, 3);
+  };
+  struct Case {
+    const char* road;
+    std::function<Bound(ParkStage&, EnviroZEL&)> run;
+  };
+  const Case cases[] = {
+      {"the other leaves the park", [&](ParkStage&, EnviroZEL& park) {
+         auto other = visitorAt(park, 4);
+         auto bound = bindAndHoldUp(park, rebuilt(park));
+         other->remove();
+         return bound;
+       }},
+      {"the other's watchdog: its stand was traded in during its sale", [&](ParkStage& s, EnviroZEL& park) {
+         auto other = visitorAt(park, 15);
+         EXPECT_TRUE(park.getStandOnSlot(3)->isOnTradingProcess());
+         park.onTradeInAStand(park.getStandOnSlot(3));
+         park.onTradeInAStandConfirmed(1);
+         auto fresh = park.getStandOnSlot(3);
+         for (int k = 1; k <= 5; ++k) fresh->setNumberOfGoodsStock(k, 50);
+         fresh->updateFormulaAndStartNewCountingDown();
+         s.seconds(4.5);
+         auto bound = bindAndHoldUp(park, fresh);
+         EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 3);
+         s.seconds(0.6);
+         EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0) << "released by its watchdog";
+         return bound;
+       }},
+      {"the other turned away while the stand serves an earlier visitor", [&](ParkStage& s, EnviroZEL& park) {
+         auto served = visitorAt(park, 4);
+         rebuilt(park);
+         s.seconds(0.2);
+         auto other = visitorAt(park, 4);
+         auto bound = bindAndHoldUp(park, rebuilt(park));
+         s.seconds(0.6);  // the earlier visitor reaches the stand node first
+         EXPECT_TRUE(bound.stand->isOnTradingProcess());
+         s.seconds(0.2);
+         EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0) << "turned away: never two sales";
+         s.seconds(1);
+         EXPECT_EQ(served->getIdPositionStandToBuyGoods(), 0) << "the earlier visitor's sale completed";
+         return bound;
+       }},
+      {"the other's problem report: the stand was restored", [&](ParkStage& s, EnviroZEL& park) {
+         const std::string saved = park.getAllStandsOnSingleString();
+         auto other = visitorAt(park, 4);
+         park.setAllStandsFromSingleString(saved);  // a load: a stand with no draw list yet
+         auto bound = bindAndHoldUp(park, park.getStandOnSlot(3));
+         s.seconds(0.7);
+         EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0) << "sent on by the problem report";
+         EXPECT_EQ(s.state().getTotalFishSold(), 0);
+         return bound;
+       }},
+      {"the other's sale completes", [&](ParkStage& s, EnviroZEL& park) {
+         auto other = visitorAt(park, 4);
+         auto bound = bindAndHoldUp(park, rebuilt(park));
+         s.seconds(2);
+         EXPECT_EQ(other->getIdPositionStandToBuyGoods(), 0);
+         EXPECT_EQ(s.state().getTotalFishSold(), 1);
+         return bound;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    ParkStage s;
+    ParkStage::catchEverything();  // no type is locked for the trade-in
+    auto& park = s.openPark(10);
+    s.tick(1);
+    park.removeAllCustomers();
+    stockedStand(park, 1, 3);
+    s.seconds(1);
+    auto [stand, a, reopened] = c.run(s, park);
+    ASSERT_EQ(a->getIdPositionStandToBuyGoods(), 3);
+    s.seconds(2);
+    EXPECT_EQ(*reopened, 0) << "the stand reopened while A is on its way";
+    EXPECT_TRUE(stand->isCloseForOtherCustomer());
+    auto late = visitorAt(park, 4);
+    EXPECT_EQ(late->getIdPositionStandToBuyGoods(), 0) << "a third visitor bound";
+    late->remove();
+    // A walks on and is served; then the stand serves the next visitor.
+    const int sold = s.state().getTotalFishSold();
+    a->move(paths().getXOfNode(1, a->getIdNodeNow()), paths().getYOfNode(1, a->getIdNodeNow()));
+    s.seconds(2);
+    EXPECT_EQ(s.state().getTotalFishSold(), sold + 1);
+    EXPECT_EQ(a->getIdPositionStandToBuyGoods(), 0);
+    s.seconds(1);
+    EXPECT_FALSE(stand->isCloseForOtherCustomer());
+    auto next = visitorAt(park, 4);
+    EXPECT_EQ(next->getIdPositionStandToBuyGoods(), 3);
+    s.seconds(2);
+    EXPECT_EQ(s.state().getTotalFishSold(), sold + 2) << "the next visitor was served";
   }
 }
 

@@ -28,6 +28,16 @@ struct Recorder {
   }
 };
 
+// The park's part in one binding: it closes the stand for the visitor, and ends
+// the binding when the stand reports that visitor's sale or problem.
+void bindAVisitor(Stand& s) {
+  static const char endsTheBinding = 0;
+  s.removeEventListenersOf(&endsTheBinding);
+  for (const char* type : {Stand::EVENT_COMPLETE_TRADING_PROCESS, Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND})
+    s.addEventListener(type, [&s](rt::Event&) { s.cancelBinding(); }, &endsTheBinding);
+  s.setIsCloseForOtherCustomer(true);
+}
+
 void stockAll(Stand& s, int amount) {
   for (int k = 1; k <= 5; ++k) s.setNumberOfGoodsStock(k, amount);
 }
@@ -96,7 +106,7 @@ TEST(StandTest, SaleTakesStockAtOnceAndCompletesAfterServiceThenReopens) {
   rec.attach(*s);
   s->setNumberOfGoodsStock(4, 2);  // Peacock Bass only, price 20
   s->updateFormulaAndStartNewCountingDown();
-  s->setIsCloseForOtherCustomer(true);
+  bindAVisitor(*s);
   ASSERT_TRUE(s->startTradingProcess());
   EXPECT_EQ(s->getNumberOfGoodsStock(4), 1);
   EXPECT_EQ(s->getNumberOfGoodsSold(4), 1);
@@ -118,7 +128,7 @@ TEST(StandTest, LastFishSoldLeavesTheStandClosedWithoutACountdown) {
   auto s = placeStand(park, 2);
   s->setNumberOfGoodsStock(1, 1);
   s->updateFormulaAndStartNewCountingDown();
-  s->setIsCloseForOtherCustomer(true);
+  bindAVisitor(*s);
   ASSERT_TRUE(s->startTradingProcess());
   park.seconds(2);
   EXPECT_TRUE(s->isAllGoodsStockEmptyOrAllSold());
@@ -138,7 +148,7 @@ TEST(StandTest, ChangeDuringBindingOrSaleNeverReopensTheStandEarly) {
   stockAll(*s, 5);
   s->updateFormulaAndStartNewCountingDown();
   park.seconds(1);
-  s->setIsCloseForOtherCustomer(true);  // a visitor is on its way
+  bindAVisitor(*s);  // a visitor is on its way
   s->updateFormulaAndStartNewCountingDown();  // the player changes a price meanwhile
   park.seconds(1);
   EXPECT_TRUE(s->isCloseForOtherCustomer()) << "bound stand reopened by a price change";
@@ -160,7 +170,7 @@ TEST(StandTest, StaleListNeverSellsAnEmptySlot) {
   s->updateFormulaAndStartNewCountingDown();
   s->setNumberOfGoodsStock(1, 0);  // taken away without a recalculation
   for (int round = 0; round < 3; ++round) {
-    s->setIsCloseForOtherCustomer(true);
+    bindAVisitor(*s);
     s->startTradingProcess();
     park.seconds(2);
   }
@@ -175,7 +185,7 @@ TEST(StandTest, EmptyListTurnsTheVisitorAwayThenRecovers) {
   Recorder rec;
   rec.attach(*s);
   stockAll(*s, 2);  // stocked but never recalculated (as a restored stand)
-  s->setIsCloseForOtherCustomer(true);
+  bindAVisitor(*s);
   EXPECT_FALSE(s->startTradingProcess());
   ASSERT_EQ(rec.events.size(), 1u);
   EXPECT_EQ(rec.events[0], Stand::EVENT_THERE_IS_A_PROBLEM_IN_THE_STAND);
@@ -183,7 +193,7 @@ TEST(StandTest, EmptyListTurnsTheVisitorAwayThenRecovers) {
   EXPECT_EQ(s->getNumberOfGoodsStock(1), 2);
   park.seconds(0.8);
   EXPECT_FALSE(s->isCloseForOtherCustomer());
-  s->setIsCloseForOtherCustomer(true);
+  bindAVisitor(*s);
   EXPECT_TRUE(s->startTradingProcess());
 }
 
@@ -194,7 +204,7 @@ TEST(StandTest, RemovedStandReportsNothingMore) {
   rec.attach(*s);
   stockAll(*s, 2);
   s->updateFormulaAndStartNewCountingDown();
-  s->setIsCloseForOtherCustomer(true);
+  bindAVisitor(*s);
   ASSERT_TRUE(s->startTradingProcess());
   s->remove();
   s->remove();
