@@ -216,13 +216,13 @@ void GlobalVariableManager::resetAllData() {
                             &arrayOfTotalIncomeEachDay, &arrayOfTotalFishCatchEachDay,
                             &arrayOfTotalIncomeFromStandEachDay, &arrayOfTotalIncomeFromTicketEachDay})
     ring->reset();
-  // A new game starts its catch and sales statistics from zero too, so nothing
-  // of the last game is carried into it.
-  arrayOfTotalFishCatchUsingCertainBait = zeros(BAIT_SLOTS);
-  arrayOfTotalFishCatchUsingCertainRod = zeros(ROD_SLOTS);
-  arrayOfTotalMonsterFishCatchUsingCertainBait = zeros(BAIT_SLOTS);
-  arrayOfTotalMonsterFishCatchUsingCertainRod = zeros(ROD_SLOTS);
-  arrayOfTotalFishSoldEachType = zeros(FISH_SOLD_SLOTS);
+  // A new game starts its catch and sales statistics anew too, so nothing of
+  // the last game is carried into it: empty, as in a fresh start, they save as
+  // empty texts and fill with zeros on first use.
+  for (auto* list : {&arrayOfTotalFishCatchUsingCertainBait, &arrayOfTotalFishCatchUsingCertainRod,
+                     &arrayOfTotalMonsterFishCatchUsingCertainBait, &arrayOfTotalMonsterFishCatchUsingCertainRod,
+                     &arrayOfTotalFishSoldEachType})
+    *list = std::make_shared<QVArray>();
   DatabaseFish::getInstance().resetStatus();
   auto tips = std::make_shared<QVArray>();
   for (int i = 0; i < TIPS_AT_RESET; ++i) tips->push(false);

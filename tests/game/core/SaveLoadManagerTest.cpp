@@ -212,7 +212,7 @@ TEST_F(SavedGame, TwoSavesWithoutAChangeAreEqualAndANewGameStartsEmpty) {
 
 TEST_F(SavedGame, ALoadReplacesTheHeadPoolAndStatisticsInsteadOfLeavingATail) {
   p.heads = {1, 2};
-  ASSERT_TRUE(SaveLoadManager::getInstance().saveGame());  // bait statistics saved as zeros
+  ASSERT_TRUE(SaveLoadManager::getInstance().saveGame());  // bait statistics saved empty
   p.heads = {1, 2, 3, 4, 5};
   state().addTotalFishCatchUsingCertainBait(3, 9);
   ASSERT_TRUE(SaveLoadManager::getInstance().loadGame());
