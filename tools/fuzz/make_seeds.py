@@ -24,6 +24,43 @@ def lst(values, tag):
     return "_".join(f"{i}#0#{v}#{tag}" for i, v in enumerate(values))
 
 
+INT_EDGE = 2**31 - 1
+
+
+def long_game():
+    """A game played far past the usual: every count where the game stops it
+    (whole-number counters at the int's edge) or beyond (gold and the counts
+    kept as real numbers), five stands, every list at its longest."""
+    e = payload(True).split("@@@@")
+    big = 3 * INT_EDGE
+    e[0] = lst([1] * 17, "MD")
+    e[1] = lst([INT_EDGE - 100] + [2] * 19, "MD")
+    e[2] = lst([INT_EDGE - 100] + [2] * 19, "MD")
+    e[4] = str(10**20)
+    e[5] = ""
+    e[6] = str(INT_EDGE)
+    for i in (7, 8, 9, 10, 11, 30, 31):
+        e[i] = lst([big] * 30, "MD")
+    e[12] = "10"
+    e[13] = lst([0] + [2 * INT_EDGE] * 20, "MD")
+    e[14] = lst([1 + b % 20 for b in range(300)], "NM")
+    e[16] = lst([b % 10 for b in range(300)], "NM")
+    fields = STAND.split("<<CUPCUP>>")
+    e[15] = "inisplitter".join("<<CUPCUP>>".join(fields[:4] + [str(slot)] + fields[5:]) for slot in range(1, 6))
+    e[17], e[18], e[19] = "4", "5", "3"
+    e[20] = "_".join(f"{l}#0#{b64(lst([1] * n, 'MD'))}#MA" for l, n in enumerate(QUESTS_PER_LEVEL))
+    e[21] = "12"
+    for i in (22, 23, 24, 25, 27):
+        e[i] = str(INT_EDGE)
+    e[26] = "999"
+    for i in (28, 29, 33, 34):
+        e[i] = lst([big] * 5, "MD")
+    e[32] = lst([big] * 20, "MD")
+    e[35] = lst([1] * 12, "MD")
+    e[37] = lst([1] * 15, "BO")
+    return "@@@@".join(e)
+
+
 def payload(late):
     e = [""] * 39
     e[0] = lst([1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, 1, 1, 0, -1, -1, -1] if late
@@ -61,8 +98,7 @@ def stored(p):
 
 
 root = pathlib.Path(__file__).resolve().parents[2] / "tests" / "fuzz"
-for name, late in (("new_game", False), ("late_game", True)):
-    p = payload(late)
+for name, p in (("new_game", payload(False)), ("late_game", payload(True)), ("long_game", long_game())):
     (root / "save_loader" / f"{name}.stored").write_text(stored(p))
     (root / "save_loader" / f"{name}.payload").write_text(p)
 lists = {

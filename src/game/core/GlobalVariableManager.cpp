@@ -1,6 +1,8 @@
 #include "game/core/GlobalVariableManager.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GameNotices.hpp"
@@ -15,7 +17,14 @@
 
 namespace {
 
-int whole(const GuardedNumber& g) { return static_cast<int>(std::trunc(g.value())); }
+// A counter past the int's range reads as its edge rather than wrapping, so
+// what the game saves from it always reads back.
+int whole(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
+}
+int whole(const GuardedNumber& g) { return whole(g.value()); }
 
 std::shared_ptr<QVArray> zeros(int n) {
   auto list = std::make_shared<QVArray>();
@@ -164,7 +173,7 @@ int GlobalVariableManager::getTotalFishSoldEachType(int f) {
 #define BV_RING_ACCESSORS(Name, ring)                                                                 \
   void GlobalVariableManager::add##Name(int day, double a) { ring.add(day, a); }                    \
   void GlobalVariableManager::set##Name(int day, double v) { ring.set(day, v); }                    \
-  int GlobalVariableManager::get##Name(int day) { return static_cast<int>(std::trunc(ring.get(day))); }
+  int GlobalVariableManager::get##Name(int day) { return whole(ring.get(day)); }
 
 BV_RING_ACCESSORS(TotalItemSoldEachDay, arrayOfTotalItemSoldEachDay)
 BV_RING_ACCESSORS(TotalExpenseEachDay, arrayOfTotalExpenseEachDay)
@@ -180,7 +189,7 @@ void GlobalVariableManager::addTotalVisitorEachDay(int day, double a) {
 }
 void GlobalVariableManager::setTotalVisitorEachDay(int day, double v) { arrayOfTotalVisitorEachDay.set(day, v); }
 int GlobalVariableManager::getTotalVisitorEachDay(int day) {
-  return static_cast<int>(std::trunc(arrayOfTotalVisitorEachDay.get(day)));
+  return whole(arrayOfTotalVisitorEachDay.get(day));
 }
 
 double GlobalVariableManager::getVidadurivPopularity() const {
@@ -216,13 +225,13 @@ void GlobalVariableManager::resetAllData() {
                             &arrayOfTotalIncomeEachDay, &arrayOfTotalFishCatchEachDay,
                             &arrayOfTotalIncomeFromStandEachDay, &arrayOfTotalIncomeFromTicketEachDay})
     ring->reset();
-  // A new game starts its catch and sales statistics from zero too, so nothing
-  // of the last game is carried into it.
-  arrayOfTotalFishCatchUsingCertainBait = zeros(BAIT_SLOTS);
-  arrayOfTotalFishCatchUsingCertainRod = zeros(ROD_SLOTS);
-  arrayOfTotalMonsterFishCatchUsingCertainBait = zeros(BAIT_SLOTS);
-  arrayOfTotalMonsterFishCatchUsingCertainRod = zeros(ROD_SLOTS);
-  arrayOfTotalFishSoldEachType = zeros(FISH_SOLD_SLOTS);
+  // A new game starts its catch and sales statistics anew too, so nothing of
+  // the last game is carried into it: empty, as in a fresh start, they save as
+  // empty texts and fill with zeros on first use.
+  for (auto* list : {&arrayOfTotalFishCatchUsingCertainBait, &arrayOfTotalFishCatchUsingCertainRod,
+                     &arrayOfTotalMonsterFishCatchUsingCertainBait, &arrayOfTotalMonsterFishCatchUsingCertainRod,
+                     &arrayOfTotalFishSoldEachType})
+    *list = std::make_shared<QVArray>();
   DatabaseFish::getInstance().resetStatus();
   auto tips = std::make_shared<QVArray>();
   for (int i = 0; i < TIPS_AT_RESET; ++i) tips->push(false);
@@ -340,7 +349,7 @@ bool GlobalVariableManager::loadGame() {
   int place = static_cast<int>(number(3));
   setOriginOfExplorer(place);
   if (links.setMapOriginOnLoad) links.setMapOriginOnLoad(place);
-  setUserMoney(number(4));
+  setUserMoney(SavedGamePayload::readWholeAmount(e[4]).value_or(0));
   // Replaced whole, so no head of the pool in memory stays behind a shorter saved pool.
   if (links.setHeadPool) links.setHeadPool(plainNumbers(e[5]));
   setDay(static_cast<int>(number(6)));

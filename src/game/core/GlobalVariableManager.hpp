@@ -5,8 +5,8 @@
 // sold per species and the live-well stock. It also gathers and applies the 39
 // saved entries for SaveLoadManager.
 //
-// Easy to get wrong: counters are whole numbers (getters cut fractions), gold
-// is real. Nothing here saves by itself, and nothing here calls a screen: the
+// Easy to get wrong: counters are whole numbers (getters cut fractions and
+// stop at the int's edge), gold is real. Nothing here saves by itself, and nothing here calls a screen: the
 // parts of the save that others keep come through `links`, and the refreshes
 // go out as GameNotices (money, live-well stock).
 #include <functional>

@@ -13,6 +13,8 @@ class SavedGameEnvelope {
  public:
   static std::string wrap(std::string_view payload);
   static std::optional<std::string> open(std::string_view stored);
-  // Largest stored text looked at (a real save is a few kilobytes).
-  static constexpr std::size_t MAX_STORED_SIZE = 4 << 20;
+  // Largest stored text looked at. A save is a few kilobytes plus about 50
+  // bytes per breeder, and breeders only grow: this holds over a million of
+  // them, far past any game, and still turns absurd input away undecoded.
+  static constexpr std::size_t MAX_STORED_SIZE = std::size_t{64} << 20;
 };

@@ -1,19 +1,28 @@
 #include "game/core/SavedGamePayload.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "game/core/QVArrayText.hpp"
 #include "game/database/DatabaseQuest.hpp"
 
 namespace {
 
-// Every counter is read back into a whole-number getter.
-constexpr double MAX_COUNT = 2000000000;
-constexpr double MAX_GOLD = 1e12;
-constexpr int MAX_BREEDERS = 10000;
+// No bound may be one the game can pass: a saved game it wrote must load.
+// Values read back through an int go up to the int's edge (the game state's
+// counters stop there; a species' catches rise by one per fish landed, far
+// short of it). The counts the game keeps as real numbers (gold, live-well
+// stock, the per-day and per-kind statistics) have no edge but a finite whole
+// number, and the breeders grow with every monster caught, so only the stored
+// text's size bounds their number.
+constexpr double MAX_INT = std::numeric_limits<int>::max();
+constexpr double NO_EDGE = std::numeric_limits<double>::infinity();
+constexpr int ANY_LENGTH = std::numeric_limits<int>::max();
+// Five stands at most, each a couple of kilobytes with every number at its largest.
 constexpr std::size_t MAX_STANDS_TEXT = 1 << 20;
 
-enum class Form { Whole, Guarded, Plain, Booleans, Quests, Stands, Nothing, Flag };
+enum class Form { Whole, Amount, Guarded, Plain, Booleans, Quests, Stands, Nothing, Flag };
 
 struct Rule {
   Form form;
@@ -24,32 +33,32 @@ struct Rule {
 
 // What the game can write into each entry.
 Rule ruleOf(int entry) {
-  auto ring = Rule{Form::Guarded, 30, 30, 0, MAX_COUNT, true};
+  auto ring = Rule{Form::Guarded, 30, 30, 0, NO_EDGE, true};
   switch (entry) {
     case 0: return {Form::Guarded, 17, 17, -1, 1};                 // item statuses
-    case 1: case 2: return {Form::Guarded, 20, 20, 0, MAX_COUNT};  // catches, monsters per species
+    case 1: case 2: return {Form::Guarded, 20, 20, 0, MAX_INT};    // catches, monsters per species
     case 3: return {Form::Whole, 0, 0, 1, 7};                      // map place
-    case 4: return {Form::Whole, 0, 0, -MAX_GOLD, MAX_GOLD};       // gold
+    case 4: return {Form::Amount};                                 // gold
     case 5: return {Form::Plain, 0, 18, 1, 18};                    // free seller heads
-    case 6: return {Form::Whole, 0, 0, 1, MAX_COUNT};              // day
+    case 6: return {Form::Whole, 0, 0, 1, MAX_INT};                // day
     case 7: case 8: case 9: case 10: case 11: case 30: case 31: return ring;
-    case 12: return {Form::Whole, 0, 0, 0, MAX_COUNT};             // ticket price
-    case 13: return {Form::Guarded, 21, 21, 0, MAX_COUNT};         // live-well stock
-    case 14: return {Form::Plain, 0, MAX_BREEDERS, 1, 20};         // breeders' species
+    case 12: return {Form::Whole, 0, 0, 0, MAX_INT};               // ticket price
+    case 13: return {Form::Guarded, 21, 21, 0, NO_EDGE};           // live-well stock
+    case 14: return {Form::Plain, 0, ANY_LENGTH, 1, 20};           // breeders' species
     case 15: return {Form::Stands};
-    case 16: return {Form::Plain, 0, MAX_BREEDERS, 0, MAX_COUNT};  // breeders' progress
+    case 16: return {Form::Plain, 0, ANY_LENGTH, 0, MAX_INT};      // breeders' progress
     case 17: return {Form::Whole, 0, 0, 1, 4};                     // rod
     case 18: return {Form::Whole, 0, 0, 1, 5};                     // bait
     case 19: return {Form::Whole, 0, 0, 0, 3};                     // radar
     case 20: return {Form::Quests, 12, 12, 0, 1};
     case 21: return {Form::Whole, 0, 0, 1, 12};                    // quest level
-    case 28: case 29: case 33: case 34: return {Form::Guarded, 5, 5, 0, MAX_COUNT, true};
-    case 32: return {Form::Guarded, 20, 20, 0, MAX_COUNT, true};
+    case 28: case 29: case 33: case 34: return {Form::Guarded, 5, 5, 0, NO_EDGE, true};
+    case 32: return {Form::Guarded, 20, 20, 0, NO_EDGE, true};
     case 35: return {Form::Guarded, 12, 12, 0, 1};                 // achievement flags
     case 36: return {Form::Nothing};
     case 37: return {Form::Booleans, 0, 15};                       // tips shown
     case 38: return {Form::Flag};
-    default: return {Form::Whole, 0, 0, 0, MAX_COUNT};             // totals and the tick
+    default: return {Form::Whole, 0, 0, 0, MAX_INT};               // totals and the tick
   }
 }
 
@@ -93,6 +102,7 @@ bool entryOk(int entry, std::string_view text) {
       auto n = SavedGamePayload::readWholeNumber(text);
       return n && wholeIn(static_cast<double>(*n), r.lo, r.hi);
     }
+    case Form::Amount: return SavedGamePayload::readWholeAmount(text).has_value();
     case Form::Flag: return text == "1" || text == "0";
     case Form::Stands: return standsOk(text);
     case Form::Nothing: return text.empty();
@@ -147,6 +157,15 @@ std::optional<long long> SavedGamePayload::readWholeNumber(std::string_view text
     v = v * 10 + (text[k] - '0');
   }
   return i ? -v : v;
+}
+
+std::optional<double> SavedGamePayload::readWholeAmount(std::string_view text) {
+  std::string_view digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 std::optional<std::vector<std::string>> SavedGamePayload::split(std::string_view payload) {

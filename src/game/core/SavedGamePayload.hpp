@@ -30,4 +30,7 @@ class SavedGamePayload {
 
   // A saved whole number: an optional "-" and 1 to 15 digits, nothing else.
   static std::optional<long long> readWholeNumber(std::string_view text);
+  // The same for a number the game keeps as a real one (the gold): any count
+  // of digits that a double holds.
+  static std::optional<double> readWholeAmount(std::string_view text);
 };

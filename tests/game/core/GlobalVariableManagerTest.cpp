@@ -1,4 +1,5 @@
 #include "support/GameStateFixture.hpp"
+#include "game/core/QVArrayText.hpp"
 #include "game/database/DatabaseEquipmentShop.hpp"
 
 namespace {
@@ -75,6 +76,74 @@ TEST_F(GameState, StatisticsStartEmptyAndFillWithZerosOnFirstUse) {
   EXPECT_EQ(s.arrayOfTotalFishCatchUsingCertainBait->length(), 5);
   EXPECT_EQ(s.getTotalFishCatchUsingCertainBait(9), 0);  // outside the list: nothing, no growth
   EXPECT_EQ(s.arrayOfTotalFishCatchUsingCertainBait->length(), 5);
+}
+
+// The list text of whole counts, as the saved game holds it.
+std::string countsText(std::initializer_list<int> counts) {
+  std::string text;
+  int i = 0;
+  for (int c : counts) {
+    text += (i ? "_" : "") + std::to_string(i) + "#0#" + std::to_string(c) + "#MD";
+    ++i;
+  }
+  return text;
+}
+
+constexpr int UNUSED_STATISTICS[] = {28, 29, 32, 33, 34};
+
+// A new game after a played one, saved before any catch or sale: its catch and
+// sales statistics are the empty texts (the rings thirty zeros), and the first
+// catch and sale fill them with zeros and count from there.
+TEST_F(GameState, ANewGameSavesItsUnusedStatisticsEmptyAndCountsFromZero) {
+  auto& s = state();
+  p.fillLateGame(s);
+  s.resetAllData();
+  auto e = snapshot();
+  for (int i : UNUSED_STATISTICS) EXPECT_EQ(e[static_cast<std::size_t>(i)], "") << "entry " << i;
+  EachDayRing zeroRing;
+  zeroRing.reset();
+  const std::string thirtyZeros = QVArrayText::write(*zeroRing.list());
+  for (int i : {7, 8, 9, 10, 11, 30, 31}) EXPECT_EQ(e[static_cast<std::size_t>(i)], thirtyZeros) << "entry " << i;
+
+  s.setIdBaitUsed(2);
+  s.setIdRodUsed(3);
+  DatabaseFish::getInstance().addMonsterFishFound(4);
+  s.addTotalFishSoldEachType(9, 2);
+  e = snapshot();
+  EXPECT_EQ(e[28], countsText({0, 1, 0, 0, 0}));
+  EXPECT_EQ(e[29], countsText({0, 0, 1, 0, 0}));
+  EXPECT_EQ(e[33], countsText({0, 1, 0, 0, 0}));
+  EXPECT_EQ(e[34], countsText({0, 0, 1, 0, 0}));
+  EXPECT_EQ(e[32], countsText({0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Both forms of an unused statistic load over a played game: nothing of it
+// stays, and counting starts from zero.
+TEST_F(GameState, UnusedStatisticsLoadEmptyOrAsZeros) {
+  auto& s = state();
+  s.resetAllData();
+  const auto newGame = snapshot();
+  for (bool asZeros : {false, true}) {
+    SCOPED_TRACE(asZeros ? "saved as zeros" : "saved empty");
+    auto e = newGame;
+    if (asZeros) {
+      for (int i : {28, 29, 33, 34}) e[static_cast<std::size_t>(i)] = countsText({0, 0, 0, 0, 0});
+      e[32] = countsText({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+    p.fillLateGame(s);
+    s.arrayOfSavedVariable = e;
+    ASSERT_TRUE(s.loadGame());
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(s.getTotalFishCatchUsingCertainBait(k), 0);
+      EXPECT_EQ(s.getTotalMonsterFishCatchUsingCertainBait(k), 0);
+      EXPECT_EQ(s.getTotalFishCatchUsingCertainRod(k), 0);
+      EXPECT_EQ(s.getTotalMonsterFishCatchUsingCertainRod(k), 0);
+    }
+    for (int f = 1; f <= 20; ++f) EXPECT_EQ(s.getTotalFishSoldEachType(f), 0);
+    s.addTotalFishSoldEachType(20);
+    EXPECT_EQ(s.getTotalFishSoldEachType(20), 1);
+    EXPECT_EQ(s.arrayOfTotalFishSoldEachType->length(), 20);
+  }
 }
 
 TEST_F(GameState, PopularityRunsFromFiveToNinetyFive) {

@@ -212,7 +212,7 @@ TEST_F(SavedGame, TwoSavesWithoutAChangeAreEqualAndANewGameStartsEmpty) {
 
 TEST_F(SavedGame, ALoadReplacesTheHeadPoolAndStatisticsInsteadOfLeavingATail) {
   p.heads = {1, 2};
-  ASSERT_TRUE(SaveLoadManager::getInstance().saveGame());  // bait statistics saved as zeros
+  ASSERT_TRUE(SaveLoadManager::getInstance().saveGame());  // bait statistics saved empty
   p.heads = {1, 2, 3, 4, 5};
   state().addTotalFishCatchUsingCertainBait(3, 9);
   ASSERT_TRUE(SaveLoadManager::getInstance().loadGame());
@@ -365,7 +365,7 @@ TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {
       {"place 0", join(with(3, "0"))},
       {"place 8", join(with(3, "8"))},
       {"gold with a letter", join(with(4, "12x"))},
-      {"gold huge", join(with(4, "9999999999999999"))},
+      {"gold past any number", join(with(4, std::string(400, '9')))},
       {"day 0", join(with(6, "0"))},
       {"day negative", join(with(6, "-4"))},
       {"rod 5", join(with(17, "5"))},
