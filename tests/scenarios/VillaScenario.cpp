@@ -1,7 +1,8 @@
 // The end of the game in the running shell: a saved game at the last quest
 // level buys the villa, the program ends during the pan, and the continued
 // game has its last quest and can cross the bridge to the villa and back.
-// And the villa's return after a tip keeps away from trips and places.
+// And the villa's return after a tip keeps away from trips and places, and
+// two questions of the bridge answered yes buy the villa once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +36,30 @@ class VillaScenario : public RunningShell {
     return std::dynamic_pointer_cast<rt::Container>(map->getChildAt(map->numChildren() - 1));
   }
   bool shown(const char* name) const { return map->getChildByName(name)->visible(); }
+  std::shared_ptr<PopUp_BuyVilla> question() const { return std::dynamic_pointer_cast<PopUp_BuyVilla>(topOfTheMap()); }
+  // Two clicks on the bridge, the second as soon as the first question's
+  // elastic slide uncovers it, as a quick double click lands.
+  void doubleClickTheBridge() {
+    auto bridge = map->getChild<rt::SimpleButton>("lockedBridge_btn");
+    clickAt(*bridge);
+    const auto r = bridge->getBounds(nullptr);
+    for (int i = 0; i < 15; ++i) {
+      host.tick();
+      if (bridge->contains(host.stage().targetAt(r.x + r.width / 2, r.y + r.height / 2).get())) break;
+    }
+    clickAt(*bridge);
+  }
+  // The rest of the pan: it ends on the villa side with the last quest done
+  // and its tip, whose closing brings the map home.
+  void finishThePanAndReturn(double panLeft) {
+    host.seconds(panLeft);
+    EXPECT_EQ(map->x(), -800);
+    EXPECT_TRUE(quests().isQuestCompleted(12, 4));
+    ASSERT_EQ(main->getNumberOfPopUp_TipsAndTutorial(), 1);
+    clickAt(*main->getPopUp_TipsAndTutorial()->ok_btn());
+    host.seconds(1.2);
+    EXPECT_EQ(map->x(), 0);
+  }
 };
 
 TEST_F(VillaScenario, BoughtThenTheProgramEndsDuringThePanAndTheContinuedGameFinishesIt) {
@@ -131,13 +156,7 @@ TEST_F(VillaScenario, ThePanTakesNoClicksAndEndsWithTheQuestAndTheTip) {
   EXPECT_EQ(map->numChildren(), children) << "no board, no pop-up";
   EXPECT_EQ(sounds.count("drip"), drips);
   EXPECT_EQ(menu->y(), -480);
-  host.seconds(9.2);
-  EXPECT_EQ(map->x(), -800);
-  EXPECT_TRUE(quests().isQuestCompleted(12, 4));
-  ASSERT_EQ(main->getNumberOfPopUp_TipsAndTutorial(), 1);
-  clickAt(*main->getPopUp_TipsAndTutorial()->ok_btn());
-  host.seconds(1.2);
-  EXPECT_EQ(map->x(), 0);
+  finishThePanAndReturn(9.2);
   EXPECT_TRUE(shown("hiscoreStatus_btn"));
   EXPECT_TRUE(shown("close_btn"));
   EXPECT_FALSE(map->isAlphaBlockerShown());
@@ -166,5 +185,67 @@ TEST_F(VillaScenario, TheReturnAfterATipLeavesTripsAndPlacesAlone) {
   EXPECT_EQ(sounds.count("titleMusic"), titleMusic) << "the lake's music plays on";
   EXPECT_EQ(map->x(), 0);
 }
+
+// Yes on two questions of the bridge, the newer (on top) first or the older
+// first (while the newer still slides in): one purchase, one villa sequence.
+// The question left over rides along with the map; answered during the pan,
+// or after the return brought it back into view, it only closes.
+class TwoVillaQuestions : public VillaScenario, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoVillaQuestions, BuyTheVillaOnce) {
+  const bool newerFirst = GetParam();
+  saveAGameAtLevelTwelve(150000);
+  doubleClickTheBridge();
+  ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 2);
+  auto newer = question();
+  ASSERT_TRUE(newer);
+  const int at = map->getChildIndex(newer.get());
+  auto older = std::dynamic_pointer_cast<PopUp_BuyVilla>(map->getChildAt(at - 1));
+  ASSERT_TRUE(older) << "stacked, the newer on top";
+  EXPECT_GT(at - 1, map->getChildIndex(map->getChildByName("close_btn").get())) << "both above the title button";
+  if (newerFirst) host.seconds(1.2);
+  auto first = newerFirst ? newer : older, second = newerFirst ? older : newer;
+
+  const double before = state.getUserMoney();
+  clickAt(*first, "yes_btn");
+  ASSERT_TRUE(first->isLeaving());
+  ASSERT_FALSE(second->isLeaving());
+  const double paid = state.getUserMoney();
+  EXPECT_EQ(paid, before - PopUp_BuyVilla::PRICE);
+  EXPECT_TRUE(state.isHasConqueredTheVilla());
+  host.seconds(1.2);
+  EXPECT_FALSE(first->parent());
+  ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
+  EXPECT_EQ(second->x(), 0) << "on the map, panning with it";
+
+  auto answerTheOther = [&] {
+    const double gold = state.getUserMoney();
+    const int drips = sounds.count("drip");
+    clickAt(*second, "yes_btn");
+    EXPECT_EQ(sounds.count("drip"), drips + 1);
+    EXPECT_TRUE(second->isLeaving());
+    EXPECT_GE(state.getUserMoney(), gold) << "nothing charged";
+    host.seconds(0.6);
+    EXPECT_FALSE(second->parent());
+    EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
+  };
+  if (!newerFirst) answerTheOther();  // during the pan
+  finishThePanAndReturn(9);
+  if (newerFirst) answerTheOther();  // back in view with the island
+  host.seconds(1);
+  EXPECT_EQ(sounds.count("fishingMusic"), 1) << "one villa sequence";
+  EXPECT_EQ(main->getNumberOfPopUp_TipsAndTutorial(), 0);
+  EXPECT_FALSE(map->isAlphaBlockerShown());
+  EXPECT_TRUE(shown("questStatus_btn"));
+  EXPECT_GE(state.getUserMoney(), paid);
+  EXPECT_LT(state.getUserMoney(), paid + 1000) << "paid once";
+
+  std::weak_ptr<PopUp_BuyVilla> gone[] = {first, second};
+  older.reset(), newer.reset(), first.reset(), second.reset();
+  host.tick();
+  for (auto& g : gone) EXPECT_TRUE(g.expired()) << "nothing holds a closed question";
+}
+
+INSTANTIATE_TEST_SUITE_P(NewerOrOlderFirst, TwoVillaQuestions, ::testing::Bool());
 
 }  // namespace

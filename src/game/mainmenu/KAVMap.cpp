@@ -508,8 +508,6 @@ void KAVMap::attachPopUp_PlayerStatus() {
 }
 
 void KAVMap::attachPopUp_BuyVilla() {
-  for (auto& question : arrayOfPopUp_BuyVillas)
-    if (!question->isLeaving()) return;
   hostPopUp(*this, arrayOfPopUp_BuyVillas, std::make_shared<PopUp_BuyVilla>());
 }
 

@@ -94,8 +94,8 @@ class KAVMap : public rt::MovieClip {
   std::shared_ptr<PopUp_PlayerStatus> getPopUp_PlayerStatus(int index = 0) const;
   // The status and loadout pop-ups of the map's bottom buttons, on top of the map.
   void attachPopUp_PlayerStatus();
-  // The bridge at quest level 12, while the villa is not owned; one question
-  // at a time (one sliding away may be replaced).
+  // The bridge at quest level 12, while the villa is not owned: one question
+  // per click; each closes itself.
   void attachPopUp_BuyVilla();
   int getNumberOfPopUp_BuyVilla() const { return static_cast<int>(arrayOfPopUp_BuyVillas.size()); }
   void attachPopUp_EquipmentStatus();

@@ -37,17 +37,21 @@ void PopUp_BuyVilla::showChoice(bool pay) {
 }
 
 void PopUp_BuyVilla::onClickYes_btn() {
-  HubServices::get().playDrip();
+  auto& hub = HubServices::get();
+  hub.playDrip();
   if (isLeaving()) return;
+  // Another question of the bridge may have bought it meanwhile: an owned
+  // villa is never offered, so this one only closes.
+  if (hub.isHasConqueredTheVilla()) {
+    removeUsingTween();
+    return;
+  }
   if (!canPay()) {
     showChoice(false);
     return;
   }
-  // Another question of the bridge may have bought it meanwhile.
-  const bool alreadyOwned = HubServices::get().isHasConqueredTheVilla();
-  if (!alreadyOwned) GlobalVariableManager::getInstance().addUserMoney(-PRICE);
+  GlobalVariableManager::getInstance().addUserMoney(-PRICE);
   removeUsingTween();  // unwires the buttons: one purchase per pop-up
-  if (alreadyOwned) return;
   auto hold = sharedSelf();
   QVEvent bought(EVENT_BUY_VILLA, true);
   dispatchEvent(bought);

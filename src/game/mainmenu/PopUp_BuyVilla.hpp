@@ -4,9 +4,10 @@
 // Yes takes the gold, slides the pop-up out and sends the bubbling
 // EVENT_BUY_VILLA, on which the title menu runs the villa sequence.
 //
-// Easy to get wrong: yes tests the gold again (it may have gone meanwhile; the
-// pop-up then turns to the OK message), buys only while the villa is not owned
-// yet, and once per pop-up.
+// Easy to get wrong: each click on the bridge opens one, so several may be
+// open. Yes buys only while the villa is not owned yet (otherwise it just
+// closes, taking nothing), tests the gold again (it may have gone meanwhile;
+// the pop-up then turns to the OK message), and buys once per pop-up.
 #include "game/mainmenu/MenuPopUp.hpp"
 
 class PopUp_BuyVilla : public MenuPopUp {

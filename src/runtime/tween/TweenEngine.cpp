@@ -1,6 +1,8 @@
 #include "runtime/tween/TweenEngine.hpp"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace rt {
 
@@ -35,13 +37,17 @@ TweenId TweenEngine::add(Item item) {
 
 // Ids only grow, and an item made during a step waits in pending_ until the
 // step ends, so both lists stay in order of id.
-TweenEngine::Item* TweenEngine::find(TweenId id) const {
+const TweenEngine::Item* TweenEngine::find(TweenId id) const {
   for (auto* list : {&items_, &pending_}) {
     auto it = std::lower_bound(list->begin(), list->end(), id,
                                [](const std::shared_ptr<Item>& i, TweenId v) { return i->id < v; });
     if (it != list->end() && (*it)->id == id) return it->get();
   }
   return nullptr;
+}
+
+TweenEngine::Item* TweenEngine::find(TweenId id) {
+  return const_cast<Item*>(std::as_const(*this).find(id));  // the items themselves are never const
 }
 
 void TweenEngine::retire(Item& i) {
@@ -151,6 +157,7 @@ bool TweenEngine::isTweening(const Tweenable* t) const {
 }
 
 bool TweenEngine::isActive(TweenId id) const {
+  static_assert(std::is_same_v<decltype(find(id)), const Item*>, "a const engine hands out its items read-only");
   const Item* i = find(id);
   return i && !i->dead;
 }

@@ -96,7 +96,9 @@ class TweenEngine {
   using Index = std::unordered_map<const void*, Bucket>;
 
   TweenId add(Item item);
-  Item* find(TweenId id) const;
+  // The item of an id, made or waiting, or null; writable only from a writable engine.
+  const Item* find(TweenId id) const;
+  Item* find(TweenId id);
   Index& indexOf(const Item& i) { return i.isCall ? callsTo_ : tweensOf_; }
   static const void* keyOf(const Item& i) { return i.isCall ? i.owner : i.targetRaw; }
   // Marks an item dead and takes it out of the index; it leaves the lists later.

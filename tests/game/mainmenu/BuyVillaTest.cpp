@@ -32,10 +32,27 @@ class BuyVilla : public ::testing::Test {
   void TearDown() override { HubServices::use(nullptr); }
 
   void clickBridge() { ASSERT_TRUE(host.clickObject(*map->getChild<rt::SimpleButton>("lockedBridge_btn"))); }
+  // Clicks the bridge again as soon as the open question's veil uncovers it
+  // (its elastic slide overshoots to the left), as a quick double click does.
+  void clickBridgeAgainWhenItShows() {
+    auto bridge = map->getChild<rt::SimpleButton>("lockedBridge_btn");
+    const auto r = bridge->getBounds(nullptr);
+    for (int i = 0; i < 15; ++i) {
+      host.tick();
+      if (bridge->contains(host.stage().targetAt(r.x + r.width / 2, r.y + r.height / 2).get())) break;
+    }
+    clickBridge();
+  }
+  // The open questions, oldest first; question() is the one on top.
+  std::vector<std::shared_ptr<PopUp_BuyVilla>> questions() const {
+    std::vector<std::shared_ptr<PopUp_BuyVilla>> all;
+    for (int i = 0; i < map->numChildren(); ++i)
+      if (auto p = std::dynamic_pointer_cast<PopUp_BuyVilla>(map->getChildAt(i))) all.push_back(p);
+    return all;
+  }
   std::shared_ptr<PopUp_BuyVilla> question() const {
-    for (int i = map->numChildren() - 1; i >= 0; --i)
-      if (auto p = std::dynamic_pointer_cast<PopUp_BuyVilla>(map->getChildAt(i))) return p;
-    return nullptr;
+    auto all = questions();
+    return all.empty() ? nullptr : all.back();
   }
   std::string message() const { return question()->find<rt::TextField>("message_txt")->text(); }
 
@@ -46,9 +63,9 @@ class BuyVilla : public ::testing::Test {
   int bought = 0;
 };
 
-// The bridge at level 12 opens one question however often it is clicked; gold
-// decides the buttons; yes buys once and leaves the rest of the gold.
-TEST_F(BuyVilla, TheBridgeOffersTheVillaOnceAndItIsBoughtOnce) {
+// Each click on the bridge at level 12 opens a question; gold decides the
+// buttons of each; at other levels the bridge only drips.
+TEST_F(BuyVilla, EachClickOnTheBridgeOpensAQuestion) {
   struct Case {
     double gold;
     int level;
@@ -60,48 +77,76 @@ TEST_F(BuyVilla, TheBridgeOffersTheVillaOnceAndItIsBoughtOnce) {
     services->level = c.level;
     state.setUserMoney(c.gold);
     clickBridge();
-    clickBridge();
+    clickBridgeAgainWhenItShows();
     EXPECT_EQ(services->count("drip"), 2);
-    if (c.level != 12) {
-      EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
-      continue;
-    }
-    ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 1) << "one question at a time";
+    const int opened = c.level == 12 ? 2 : 0;
+    ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), opened);
     host.seconds(1.2);
-    EXPECT_EQ(message(), c.offered ? ASK : SHORT);
-    EXPECT_EQ(question()->button("yes_btn")->visible(), c.offered);
-    EXPECT_EQ(question()->button("no_btn")->visible(), c.offered);
-    EXPECT_EQ(question()->button("ok_btn")->visible(), !c.offered);
-    auto asked = question();
-    ASSERT_TRUE(host.clickObject(*asked->button(c.offered ? "yes_btn" : "ok_btn")));
-    host.clickObject(*asked->button(c.offered ? "yes_btn" : "ok_btn"));  // a second click as it leaves
-    host.seconds(1);
-    EXPECT_EQ(bought, c.offered ? 1 : 0);
-    EXPECT_EQ(state.getUserMoney(), c.offered ? 0 : c.gold);
+    for (auto& asked : questions()) {
+      EXPECT_EQ(asked->find<rt::TextField>("message_txt")->text(), c.offered ? ASK : SHORT);
+      EXPECT_EQ(asked->button("yes_btn")->visible(), c.offered);
+      EXPECT_EQ(asked->button("no_btn")->visible(), c.offered);
+      EXPECT_EQ(asked->button("ok_btn")->visible(), !c.offered);
+    }
+    for (int i = 0; i < opened; ++i) {
+      ASSERT_TRUE(host.clickObject(*question()->button(c.offered ? "no_btn" : "ok_btn")));
+      host.seconds(0.6);
+    }
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(state.getUserMoney(), c.gold);
     EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
-    EXPECT_FALSE(asked->parent());
   }
 }
 
-// A question sliding away may be replaced by the next click; a second question
-// finds the villa bought by the first and takes nothing.
-TEST_F(BuyVilla, AQuestionThatFindsTheVillaOwnedTakesNothing) {
-  state.setUserMoney(250000);
-  clickBridge();
-  host.seconds(1.2);
-  auto first = question();
-  ASSERT_TRUE(host.clickObject(*first->button("no_btn")));
-  host.seconds(0.2);
-  clickBridge();  // while the first slides out, past the bridge
-  ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 2);
-  host.seconds(1.2);
-  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
-  services->villa = true;  // bought meanwhile, as a menu's sequence would record it
-  ASSERT_TRUE(host.clickObject(*question()->button("yes_btn")));
-  host.seconds(1);
-  EXPECT_EQ(bought, 0);
-  EXPECT_EQ(state.getUserMoney(), 250000);
-  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
+// Two questions open, yes on both, in either order: the first yes buys the
+// villa (leaving 0 of exactly the price); the other finds it owned and only
+// closes, charging nothing and sending nothing, even with too little gold left
+// for a second villa. A second click on a leaving question does nothing. Both
+// end off the map, with nothing holding them.
+TEST_F(BuyVilla, YesOnTwoQuestionsBuysOnceInEitherOrder) {
+  struct Case {
+    bool newerFirst;  // the one on top, or the one under it while the newer still slides in
+    double gold;
+  } cases[] = {{true, 100000}, {false, 100000}, {true, 250000}, {false, 250000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.newerFirst ? "newer" : "older") + " first, gold " + std::to_string(static_cast<int>(c.gold)));
+    fresh();
+    map->addEventListener(PopUp_BuyVilla::EVENT_BUY_VILLA, [this](rt::Event&) { services->villa = true; });
+    state.setUserMoney(c.gold);
+    clickBridge();
+    auto older = question();
+    clickBridgeAgainWhenItShows();
+    auto newer = question();
+    ASSERT_NE(older.get(), newer.get());
+    ASSERT_EQ(map->getChildIndex(newer.get()), map->getChildIndex(older.get()) + 1) << "the newer on top";
+    if (c.newerFirst) host.seconds(1.2);
+    auto first = c.newerFirst ? newer : older, second = c.newerFirst ? older : newer;
+    ASSERT_TRUE(host.clickObject(*first->button("yes_btn")));
+    ASSERT_TRUE(first->isLeaving());
+    ASSERT_FALSE(second->isLeaving()) << "the click went to the question answered first";
+    host.clickObject(*first->button("yes_btn"));  // again, as it leaves
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(state.getUserMoney(), c.gold - PopUp_BuyVilla::PRICE);
+    host.seconds(1.2);
+    ASSERT_FALSE(first->parent());
+    ASSERT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
+
+    const int drips = services->count("drip");
+    ASSERT_TRUE(host.clickObject(*second->button("yes_btn")));
+    EXPECT_EQ(services->count("drip"), drips + 1);
+    EXPECT_EQ(second->find<rt::TextField>("message_txt")->text(), ASK) << "no shortfall for a villa owned";
+    EXPECT_TRUE(second->isLeaving());
+    host.seconds(1);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(state.getUserMoney(), c.gold - PopUp_BuyVilla::PRICE);
+    EXPECT_FALSE(second->parent());
+    EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
+
+    std::weak_ptr<PopUp_BuyVilla> gone[] = {first, second};
+    older.reset(), newer.reset(), first.reset(), second.reset();
+    host.tick();
+    for (auto& g : gone) EXPECT_TRUE(g.expired()) << "no listener or tween keeps a closed question";
+  }
 }
 
 // Yes tests the gold again: money spent while the question was open turns it
