@@ -33,24 +33,15 @@ inline bool wantsTap(const RuvezuZivevadManager& game, bool chaseFish = true) {
     else bottom = bar->y();
   }
   double level = std::min(top + w / 2 + rise + 4, bottom - 12);
+  // Only a fish ahead of the pair in view is worth going for: the one behind
+  // the last pair never reaches the bait, the trip ends first.
   if (chaseFish && b->isAvailable()) {
-    bool chasing = false;
     for (int i = 0; i < game.getNumberOfFlappyFish(); ++i) {
       auto f = game.getFlappyFish(i);
       if (f->x() > 60 && f->x() < pairX && (pairX - f->x() > 60 || pairX > 400)) {
         level = std::clamp(f->y() + 10, 40.0, 470.0);
-        chasing = true;
         break;
       }
-    }
-    // In the last pair's tunnel with its fish close behind and nothing else to
-    // come: wait low in the tunnel when the fish swims low, to reach it in time.
-    bool lastPair = pairX < 1e9 && game.getNumberOfAttachedBarriers() == game.getNumberOfBarriers();
-    for (int i = 0; !chasing && lastPair && i < game.getNumberOfBarrier(); ++i)
-      lastPair = game.getBarrier(i)->x() <= pairX;
-    for (int i = 0; !chasing && lastPair && i < game.getNumberOfFlappyFish(); ++i) {
-      auto f = game.getFlappyFish(i);
-      if (f->x() > pairX && f->x() < pairX + 220 && f->y() > bottom) level = bottom - w / 2 - 6;
     }
   }
   return b->y() + b->speed + b->getWeight() > level;

@@ -202,48 +202,9 @@ bool RuvezuZivevadManager::stepRunning() {
   ++counterAttachBarrier;
   if (counterAttachBarrier % delay == 0) attachNewBarrier();
   drawLine();
-  if (!arrayOfBarriers.empty()) {
-    if (!stepBarriers()) return false;
-  } else if (waitingForLastFish_) {
-    // The last barriers are gone but their fish is still on its way.
-    hookTouchedFish();
-    if (!endWhenNoFishIsComing()) return false;
-  }
+  if (!arrayOfBarriers.empty() && !stepBarriers()) return false;
   if (counterAttachBarrier % 15 == 0) updateMeter();
   return true;
-}
-
-void RuvezuZivevadManager::noteFishBehindTheLastPair(double pairX) {
-  // An earlier pair's fish may still overlap the bait's column (pairs come 225 px
-  // apart on the ocean), but it had its chance in the tunnels: it holds nothing.
-  fishBehindTheLastPair_.clear();
-  for (const auto& fish : arrayOfFlappyFishes)
-    if (fish->x() > pairX) fishBehindTheLastPair_.push_back(fish);
-}
-
-bool RuvezuZivevadManager::isCatchableFishComing() const {
-  auto bait = getBait();
-  if (!bait || !bait->isAvailable()) return false;
-  const double baitLeft = bait->getHitBox().x;
-  return std::any_of(fishBehindTheLastPair_.begin(), fishBehindTheLastPair_.end(), [&](const auto& noted) {
-    auto fish = noted.lock();
-    return fish && fish->getHitBox().right() > baitLeft;
-  });
-}
-
-bool RuvezuZivevadManager::endWhenNoFishIsComing() {
-  if (isCatchableFishComing()) return true;
-  waitingForLastFish_ = false;
-  finishFishing();
-  return false;
-}
-
-void RuvezuZivevadManager::hookTouchedFish() {
-  auto bait = getBait();
-  for (const auto& fish : std::vector(arrayOfFlappyFishes)) {
-    if (fish->x() < TEST_ZONE_X && bait->isAvailable() && bait->getHitBox().intersects(fish->getHitBox()))
-      hookFish(fish);
-  }
 }
 
 bool RuvezuZivevadManager::stepBarriers() {
@@ -266,20 +227,18 @@ bool RuvezuZivevadManager::stepBarriers() {
       barrier->setIsPassed(true);
       ++numberOfPassedBarrier;
       if (numberOfPassedBarrier == 2 * numberOfBarriers) {
-        // A fish that follows the last pair must still be catchable: the trip
-        // waits until it is hooked or has swum past the bait.
-        noteFishBehindTheLastPair(barrier->x());
-        if (!isCatchableFishComing()) {
-          finishFishing();
-          return false;
-        }
-        waitingForLastFish_ = true;
+        // A fish behind the last pair is still 100 px or more away: it is not caught.
+        finishFishing();
+        return false;
       }
     }
   }
   if (auto oldest = getBarrier(); oldest && oldest->x() <= OFF_LEFT) oldest->remove();
 
-  hookTouchedFish();
+  for (const auto& fish : std::vector(arrayOfFlappyFishes)) {
+    if (fish->x() < TEST_ZONE_X && bait->isAvailable() && bait->getHitBox().intersects(fish->getHitBox()))
+      hookFish(fish);
+  }
 
   if (auto oldest = getBarrier()) {
     double x = oldest->x();
@@ -288,7 +247,7 @@ bool RuvezuZivevadManager::stepBarriers() {
       previousX = x;
     }
   }
-  return !waitingForLastFish_ || endWhenNoFishIsComing();
+  return true;
 }
 
 void RuvezuZivevadManager::hookFish(const std::shared_ptr<FlappyFish>& fish) {

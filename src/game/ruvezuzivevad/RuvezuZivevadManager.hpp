@@ -116,13 +116,6 @@ class RuvezuZivevadManager : public rt::MovieClip {
   bool stepRunning();
   bool stepBarriers();
   void hookFish(const std::shared_ptr<FlappyFish>& fish);
-  void hookTouchedFish();
-  // Notes the fish behind the last pair as that pair passes the bait.
-  void noteFishBehindTheLastPair(double pairX);
-  // True while the bait is free and a fish noted behind the last pair has not yet passed it.
-  bool isCatchableFishComing() const;
-  // Succeeds once nothing is left to catch; false when the trip has ended.
-  bool endWhenNoFishIsComing();
   void addFlappyFish();
   void drawNextPairGeometry();
   void updateMeter();
@@ -142,15 +135,12 @@ class RuvezuZivevadManager : public rt::MovieClip {
   std::vector<std::shared_ptr<FlappyFish>> arrayOfFlappyFishes;
   std::vector<std::shared_ptr<Bait>> arrayOfBaits;
   std::vector<std::shared_ptr<Barrier>> arrayOfBarriers;
-  // Only these may keep the trip open once every barrier has passed.
-  std::vector<std::weak_ptr<FlappyFish>> fishBehindTheLastPair_;
   std::shared_ptr<rt::Shape> line_;
   std::shared_ptr<rt::Sprite> layer1_, layer2_, layer3_;
   std::weak_ptr<rt::DisplayObject> pressSource_;
   bool setUpDone_ = false;
   bool stepping_ = false;
   bool waitingForLineBreakMessage_ = false;
-  bool waitingForLastFish_ = false;
   bool removed_ = false;
   bool reported_ = false;
 };

@@ -1,214 +1,173 @@
-// A fish that follows the last pair swims 100-199 px behind it. The trip must not
-// end before that fish has had its chance: the scripted player can hook it, a
-// player who lets it go still succeeds once it has swum by, and every trip ends
-// exactly once. Whether a fish follows the last pair is chance: each case names a
-// seed that gives such a trip, and the test checks that it does. Only that fish
-// may hold the trip open: every other trip ends as its last pair passes.
+// The trip succeeds in the frame its last pair passes the bait, whatever fish
+// swims behind that pair: such a fish is still 100 px or more further right and
+// can never be hooked. The success ends the frame's step. A bait that touches
+// the last lower barrier in that same frame breaks the line instead.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "MinigameTestKit.hpp"
 
 namespace {
 
-class LastPairFish : public MinigameKit {
+class LastPair : public MinigameKit {
  protected:
-  // Starts the trip of (water, strength, seed) and plays it until its last pair has
-  // passed the bait and is clear of its column; true when a fish follows that pair
-  // and the bait is still free. chase: in the last tunnel the player readies for it.
-  bool reachFishBehindTheLastPair(int env, double s, unsigned seed, bool chase) {
+  // Starts the trip of a weak throw and plays it, threading the tunnels and
+  // letting every fish go, until the next frame is the one in which its last
+  // pair passes the bait; false when the trip ended before.
+  bool playToTheFrameBeforeThePass(int env, int radar, unsigned seed) {
     MathFunctions::seed(seed);
     reports.clear();
-    frames = 0;
-    start(env, s);
+    loadout(radar, 5, 1);
+    start(env, 0);
     startRunning();
-    return playToTheLastPair(chase);
-  }
-
-  bool playToTheLastPair(bool chase) {
+    frames = 0;
     const int n = game->getNumberOfBarriers();
-    bool followed = false;
-    auto lastX = [this] { return game->getBarrier(game->getNumberOfBarrier() - 1)->x(); };
-    while (reports.empty() && frames < 9000 &&
-           (game->getNumberOfPassedBarrier() < 2 * n || (game->getNumberOfBarrier() > 0 && lastX() > 60))) {
-      const int attached = game->getNumberOfAttachedBarriers();
-      if (minigame_player::wantsTap(*game, chase && attached == n)) tap();
-      tick();
-      // A fish built with the pair enters at x 1000 + R(100) and has moved once.
-      if (attached < n && game->getNumberOfAttachedBarriers() == n) {
-        const int count = game->getNumberOfFlappyFish();
-        followed = count > 0 && game->getFlappyFish(count - 1)->x() >= 995;
+    while (reports.empty() && !game->isGamePaused() && bait() && frames < 9000) {
+      if (game->getNumberOfAttachedBarriers() == n) {
+        last = game->getBarrier(game->getNumberOfBarrier() - 1);  // the lower one, built second
+        if (last->x() - Barrier::speed < bait()->x()) return true;
       }
-    }
-    if (!followed || !reports.empty() || !bait()->isAvailable()) return false;
-    follower = game->getFlappyFish(game->getNumberOfFlappyFish() - 1);
-    return true;
-  }
-
-  void tickFor(int n) {
-    for (int i = 0; i < n; ++i) tick();
-  }
-
-  std::shared_ptr<FlappyFish> follower;
-};
-
-struct Case {
-  int env;
-  double strength;
-  unsigned hookSeed, passSeed;  // trips in which the player hooks it, or it can pass high above
-};
-constexpr Case kCases[] = {{1, 0, 1, 2},  {1, 1, 7, 2},    {2, 0, 7, 5},   {2, 1, 1, 1},
-                           {3, 0, 3, 7},  {3, 1, 13, 23},  {4, 0, 77, 27}, {4, 1, 250, 38}};
-
-// Before the mend no trip could ever land this fish: the trip ended first.
-TEST_F(LastPairFish, ScriptedPlayerHooksTheFishBehindTheLastPair) {
-  for (Case c : kCases) {
-    SCOPED_TRACE(testing::Message() << "water " << c.env << " strength " << c.strength);
-    loadout(0, 5, 4);
-    ASSERT_TRUE(reachFishBehindTheLastPair(c.env, c.strength, c.hookSeed, true));
-    const int id = follower->getIdTypeOfFish();
-    playUntilReported();
-    tickFor(90);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], (TripReport{c.env, id, 1, false}));  // no radar: a normal fish
-    EXPECT_EQ(game->getNumberOfPassedBarrier(), 2 * game->getNumberOfBarriers());
-    game->remove();
-  }
-}
-
-// The bait keeps to the top while the fish swims low: the trip succeeds without
-// it, once, as soon as the fish has passed the bait and not before.
-TEST_F(LastPairFish, FishThatSwimsByEndsTheTripOnceItHasPassed) {
-  for (Case c : kCases) {
-    SCOPED_TRACE(testing::Message() << "water " << c.env << " strength " << c.strength);
-    loadout(0, 5, 4);
-    ASSERT_TRUE(reachFishBehindTheLastPair(c.env, c.strength, c.passSeed, false));
-    ASSERT_GT(follower->getHitBox().y, 200);
-    ASSERT_LT(bait()->getHitBox().bottom(), follower->getHitBox().y - 40);
-    while (reports.empty() && frames < 9000) {
-      auto b = bait();
-      if (b->y() + b->speed + b->getWeight() > 30) tap();
-      tick();
-      if (reports.empty()) {
-        // Still waiting only while the fish has not passed the bait.
-        // (A fish that swims past in a frame's last step is seen in the next frame.)
-        EXPECT_GT(follower->getHitBox().right() + FlappyFish::speed, bait()->getHitBox().x);
-      }
-    }
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], (TripReport{c.env, -1, -1, false}));
-    EXPECT_LE(follower->getHitBox().right(), bait()->getHitBox().x);
-    tickFor(90);
-    EXPECT_EQ(reports.size(), 1u);
-    game->remove();
-  }
-}
-
-// Letting the bait drop while the fish is still coming breaks the line: one report
-// of a line break, 2 s later, and no success besides.
-TEST_F(LastPairFish, LineBreakWhileWaitingForTheFishReportsOnce) {
-  for (Case c : {Case{1, 0, 1, 0}, Case{4, 1, 24, 0}}) {
-    SCOPED_TRACE(testing::Message() << "water " << c.env);
-    loadout(0, 5, 4);
-    ASSERT_TRUE(reachFishBehindTheLastPair(c.env, c.strength, c.hookSeed, false));
-    bait()->speed = 40;  // dropped: out of the bottom within a few frames
-    tickFor(110);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].env, c.env);
-    EXPECT_EQ(reports[0].fish, -1);  // a line break, lost fish or not
-    game->remove();
-  }
-}
-
-// What a trip looks like in the frame its last pair passes the bait.
-struct Passing {
-  bool reached = false;        // the pair passed before the line broke
-  bool baitWasFree = false;    // nothing was on the hook as the frame began
-  bool fishTrails = false;     // a swimming fish is behind the pair
-  bool lineBroke = false;      // in that very frame
-  int frame = 0;
-};
-
-class WhichFishHolds : public LastPairFish {
- protected:
-  // Plays the trip threading the tunnels and letting every fish go, up to the
-  // frame in which its last pair passes the bait.
-  Passing playToThePassingOfTheLastPair() {
-    Passing p;
-    const int n = game->getNumberOfBarriers();
-    std::shared_ptr<Barrier> last;
-    while (reports.empty() && frames < 9000 && !game->isGamePaused() && bait()) {
-      p.baitWasFree = bait()->isAvailable();
       if (minigame_player::wantsTap(*game, false)) tap();
       tick();
-      if (!last && game->getNumberOfAttachedBarriers() == n) last = game->getBarrier(game->getNumberOfBarrier() - 1);
-      if (last && last->x() < 80) {  // the bait hangs at x 80
-        p.reached = true;
-        p.frame = frames;
-        p.lineBroke = reports.empty() && game->isGamePaused();
-        for (int i = 0; i < game->getNumberOfFlappyFish(); ++i) p.fishTrails |= game->getFlappyFish(i)->x() > last->x();
-        return p;
-      }
     }
-    return p;
+    return false;
   }
+
+  std::vector<double> fishX() const {
+    std::vector<double> xs;
+    for (int i = 0; i < game->getNumberOfFlappyFish(); ++i) xs.push_back(game->getFlappyFish(i)->x());
+    return xs;
+  }
+  bool fishBehindTheLastPair() const {
+    for (double x : fishX())
+      if (x > last->x()) return true;
+    return false;
+  }
+  double backgroundX() const { return game->getChildByName("background2_mc")->x(); }
+
+  // As the shell does: the stage keeps only the trip in play.
+  void drop() {
+    game->remove();
+    host.stage().removeChild(game.get());
+  }
+
+  std::shared_ptr<Barrier> last;
 };
 
-// Once the last pair has passed, only a fish that is behind it may keep the trip
-// open. An earlier pair's fish can still overlap the bait's column then (pairs
-// come 225 px apart on the ocean) and holds nothing: the success comes on the
-// frame the pair passes, and the step ends there, with no line break after it.
-TEST_F(WhichFishHolds, OnlyAFishBehindTheLastPairKeepsTheTripOpen) {
-  int onTime = 0, held = 0;
+// Over the four waters, without and with monsters: whether the bait is free or
+// holds a fish, whatever swims behind the last pair, the success is reported in
+// the frame that pair passes, and nothing moves after it in that frame.
+TEST_F(LastPair, TripSucceedsOnTheFrameTheLastPairPasses) {
+  int freeWithAFishBehind = 0;
   for (int env = 1; env <= 4; ++env) {
     for (int radar : {0, 3}) {
       for (unsigned seed = 1; seed <= 125; ++seed) {
         SCOPED_TRACE(testing::Message() << "water " << env << " radar " << radar << " seed " << seed);
-        MathFunctions::seed(seed);
-        reports.clear();
-        loadout(radar, 5, 1);
-        start(env, 0);
-        startRunning();
-        frames = 0;
-        const Passing p = playToThePassingOfTheLastPair();
-        if (p.reached && p.baitWasFree && !p.lineBroke) {
-          if (p.fishTrails) {
-            EXPECT_TRUE(reports.empty()) << "the trip waits for the fish behind the last pair";
-            ++held;
-          } else {
-            EXPECT_EQ(reports.size(), 1u) << "the success is due in the frame the last pair passed";
-            if (!reports.empty()) {
-              EXPECT_EQ(reports[0], (TripReport{env, -1, -1, false}));
-              EXPECT_EQ(reports[0].frame, p.frame);
-            }
-            ++onTime;
+        if (!playToTheFrameBeforeThePass(env, radar, seed)) {
+          drop();
+          continue;
+        }
+        const bool free = bait()->isAvailable(), behind = fishBehindTheLastPair();
+        const TripReport due{env, bait()->getIdFish(), bait()->getIdSizeOfTheFish(), false, 0};
+        const std::vector<double> fishBefore = fishX();
+        const double backgroundBefore = backgroundX();
+        if (minigame_player::wantsTap(*game, false)) tap();
+        tick();
+        if (reports.empty() && game->isGamePaused()) {  // the bait touched the last barriers
+          drop();
+          continue;
+        }
+        ASSERT_EQ(reports.size(), 1u) << (behind ? "a fish swims behind the last pair" : "");
+        EXPECT_EQ(reports[0], due);
+        EXPECT_EQ(reports[0].frame, frames);
+        EXPECT_EQ(game->getNumberOfPassedBarrier(), 2 * game->getNumberOfBarriers());
+        EXPECT_EQ(fishX(), fishBefore);
+        EXPECT_EQ(backgroundX(), backgroundBefore);
+        for (double x : fishX()) {
+          if (x > last->x()) {
+            EXPECT_GE(x - last->x(), 100);
           }
         }
-        game->remove();
-        host.stage().removeChild(game.get());  // as the shell does: the stage stays small
+        freeWithAFishBehind += free && behind;
+        drop();
       }
     }
   }
-  // Both kinds of trip came up (at the lake every pair has its fish).
-  EXPECT_GT(onTime, 0);
-  EXPECT_GT(held, 0);
+  EXPECT_GT(freeWithAFishBehind, 0);  // at the lake every pair has its fish
 }
 
-// A trip in which a fish of the pair before the last still overlaps the bait's
-// column as the last pair passes: the success is due on that frame.
-TEST_F(WhichFishHolds, OceanTripWithAnEarlierFishInTheColumnSucceedsOnTime) {
-  MathFunctions::seed(32);
-  loadout(0, 5, 1);
-  start(4, 0);
-  startRunning();
-  frames = 0;
-  const Passing p = playToThePassingOfTheLastPair();
-  ASSERT_TRUE(p.reached && p.baitWasFree && !p.lineBroke && !p.fishTrails);
-  EXPECT_EQ(p.frame, 5 * 45 + 164);
+// In the frame the last pair passes, the bait on its lower barrier breaks the
+// line: the upper barrier has passed, the lower one has not, and the one report
+// is the line break's, 2 s later.
+TEST_F(LastPair, BaitOnTheLastLowerBarrierAsItPassesBreaksTheLine) {
+  int broken = 0;
+  for (int env = 1; env <= 4; ++env) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE(testing::Message() << "water " << env << " seed " << seed);
+      if (!playToTheFrameBeforeThePass(env, 0, seed)) {
+        drop();
+        continue;
+      }
+      const bool hadFish = bait()->isAFish();
+      bait()->setY(last->y() + 5);
+      hold();
+      tick();
+      EXPECT_TRUE(game->isGamePaused());
+      EXPECT_TRUE(reports.empty());
+      EXPECT_EQ(game->getNumberOfPassedBarrier(), 2 * game->getNumberOfBarriers() - 1);
+      const int brokeOn = frames;
+      tick(90);
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_EQ(reports[0], (TripReport{env, -1, -1, hadFish, 0}));
+      EXPECT_EQ(reports[0].frame, brokeOn + 59);  // the message's 2 s
+      ++broken;
+      drop();
+    }
+  }
+  EXPECT_GT(broken, 0);
+}
+
+// A lake trip of one pair has one fish, and it swims behind that pair: even a
+// player who goes for every fish, on the strongest rod, lands nothing.
+TEST_F(LastPair, LakeTripOfOnePairLandsNoFish) {
+  int succeeded = 0;
+  for (int radar : {0, 3}) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      SCOPED_TRACE(testing::Message() << "radar " << radar << " seed " << seed);
+      MathFunctions::seed(seed);
+      reports.clear();
+      loadout(radar, 5, 4);
+      start(1, 0);
+      ASSERT_EQ(game->getNumberOfBarriers(), 1);
+      ASSERT_EQ(game->getArrayOfIdFishToAttach().size(), 1u);
+      startRunning();
+      playUntilReported();
+      tick(90);
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_EQ(reports[0].fish, -1);
+      succeeded += !reports[0].lost && game->getNumberOfPassedBarrier() == 2;
+      drop();
+    }
+  }
+  EXPECT_GT(succeeded, 0);
+}
+
+// A fish of the pair before the last still overlaps the bait's column as the
+// last pair passes (pairs come 225 px apart on the ocean): the success is due on
+// that frame all the same.
+TEST_F(LastPair, OceanTripWithAnEarlierFishInTheColumnSucceedsOnTime) {
+  ASSERT_TRUE(playToTheFrameBeforeThePass(4, 0, 32));
+  ASSERT_TRUE(bait()->isAvailable());
+  ASSERT_FALSE(fishBehindTheLastPair());
   ASSERT_GT(game->getNumberOfFlappyFish(), 0);
+  if (minigame_player::wantsTap(*game, false)) tap();
+  tick();
+  EXPECT_EQ(frames, 5 * 45 + 164);
   EXPECT_GT(game->getFlappyFish(game->getNumberOfFlappyFish() - 1)->getHitBox().right(), bait()->getHitBox().x);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], (TripReport{4, -1, -1, false}));
-  EXPECT_EQ(reports[0].frame, p.frame);
+  EXPECT_EQ(reports[0], (TripReport{4, -1, -1, false, 0}));
+  EXPECT_EQ(reports[0].frame, frames);
 }
 
 }  // namespace

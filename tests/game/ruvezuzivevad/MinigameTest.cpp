@@ -98,17 +98,15 @@ TEST_F(Trip, RisePerTapForEachBait) {
 }
 
 // The first pair comes on the D-th running frame at x 900 and is past the bait
-// (x below 80) 164 frames later; the last pair's passing is the success, unless a
-// fish follows that pair: then the trip waits until the fish is hooked or has
-// swum past the bait. At the lake every pair has its fish; this one (seed 1234)
-// swims by out of the player's reach and is past 46 frames after the pair.
+// (x below 80) 164 frames later; the last pair's passing is the success, also at
+// the lake, where a fish follows every pair.
 TEST_F(Trip, PerfectRunSucceedsOnTheFrameTheLastPairPasses) {
   struct Case {
     int env;
     double s;
     int frame;
   };
-  for (Case c : {Case{1, 0, 1 * 100 + 164 + 46}, Case{2, 0, 2 * 75 + 164}, Case{3, 0, 3 * 60 + 164},
+  for (Case c : {Case{1, 0, 1 * 100 + 164}, Case{2, 0, 2 * 75 + 164}, Case{3, 0, 3 * 60 + 164},
                  Case{4, 0, 5 * 45 + 164}}) {
     reports.clear();
     start(c.env, c.s);
