@@ -37,7 +37,7 @@ bool SaveLoadManager::isSavedDataExist() {
 void SaveLoadManager::clearAllSavedData() { store_->clear(); }
 
 bool SaveLoadManager::saveGame() {
-  if (!gameInPlay_ || damagedInPlace_) return false;
+  if (play_ != Play::InPlay || damagedInPlace_) return false;
   auto& state = GlobalVariableManager::getInstance();
   state.saveGame();
   store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
@@ -58,9 +58,18 @@ bool SaveLoadManager::loadGame() {
     setAside(*stored);
     return false;
   }
-  gameInPlay_ = true;
+  play_ = Play::InPlay;
   return true;
 }
+
+void SaveLoadManager::newGameChosen() { play_ = Play::SettingUp; }
+
+void SaveLoadManager::newGameSetUp() {
+  // A set-up that comes after the run ended puts nothing in play.
+  if (play_ == Play::SettingUp) play_ = Play::InPlay;
+}
+
+void SaveLoadManager::playEnded() { play_ = Play::None; }
 
 void SaveLoadManager::setAside(const std::string& stored) {
   // Keep the damaged save under a field of its own in a store of its own, then

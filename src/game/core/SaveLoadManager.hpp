@@ -1,12 +1,15 @@
 #pragma once
 // The only code that writes, reads, tests or clears the saved game: one field
-// of the local store "TarvickGames_brinmoor_vestral".
+// of the local store "TarvickGames_brinmoor_vestral". It alone decides whether
+// a game is in play, that is whether it may be saved.
 //
 // Easy to get wrong:
 // - Nothing is saved while no game is in play: from start-up until a new game
-//   has its park with the first stand (the shell calls setIsGameInPlay(true)
-//   then) or a continue has loaded. So the player's save is never overwritten
-//   by the reset state of start-up, nor by a new game not yet set up.
+//   has its park with the first stand, or a continue has loaded; nor during a
+//   new game's slide and wipe; nor after the run's last save. So the player's
+//   save is never overwritten by the reset state of start-up, nor by a new game
+//   not yet set up. The others say what happened (newGameChosen,
+//   newGameSetUp, playEnded); loadGame puts a continued game in play itself.
 // - A saved game that does not pass every check counts as no saved game: it is
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
 //   never overwritten) and isSavedDataExist() is false. A store file the store
@@ -38,25 +41,34 @@ class SaveLoadManager {
   // Gathers, wraps and writes the saved game. False (nothing written) while no
   // game is in play, or when the store could not be written.
   virtual bool saveGame();
-  // Checks and applies the saved game; true when it was applied. A failed load
-  // changes nothing in the game and sets the save aside.
+  // Checks and applies the saved game; true when it was applied, and the game
+  // is then in play. A failed load changes nothing in the game and sets the
+  // save aside.
   virtual bool loadGame();
 
   // A saved game was set aside as unreadable (by the store or by the checks)
   // and no good save was made since.
   bool isSavedGameSetAside() const { return setAside_; }
 
-  void setIsGameInPlay(bool inPlay = true) { gameInPlay_ = inPlay; }
-  bool isGameInPlay() const { return gameInPlay_; }
+  // The player chose a new game: out of play until it is set up.
+  void newGameChosen();
+  // The chosen new game has its park, the first stand to come: in play.
+  void newGameSetUp();
+  // The run ends after its last save: nothing is written from here on.
+  void playEnded();
+  bool isGameInPlay() const { return play_ == Play::InPlay; }
+  // Tests: a game in play, or none, without going through the title.
+  void setIsGameInPlay(bool inPlay = true) { play_ = inPlay ? Play::InPlay : Play::None; }
 
   static std::string storeName();
   // Tests: reopen the store (after they changed its folder).
   void reopenStore();
 
  private:
+  enum class Play { None, SettingUp, InPlay };
   void setAside(const std::string& stored);
   std::shared_ptr<rt::LocalStore> store_;
-  bool gameInPlay_ = false;
+  Play play_ = Play::None;
   bool setAside_ = false;
   bool damagedInPlace_ = false;  // a damaged save that could not be kept aside
 };

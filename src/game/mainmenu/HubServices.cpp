@@ -48,7 +48,7 @@ bool HubServices::isHasConqueredTheVilla() { return state().isHasConqueredTheVil
 void HubServices::setIsHasConqueredTheVilla(bool owned) { state().setIsHasConqueredTheVilla(owned); }
 double HubServices::getTotalIncomeFromStands() { return state().getTotalIncomeFromStands(); }
 double HubServices::getTotalIncomeFromTickets() { return state().getTotalIncomeFromTickets(); }
-void HubServices::setGameInPlay(bool inPlay) { saves().setIsGameInPlay(inPlay); }
+void HubServices::newGameChosen() { saves().newGameChosen(); }
 std::string HubServices::highScoreId() { return GlobalVariableManager::QV_HIGHSCORE_ID; }
 std::string HubServices::sponsorUrl() { return GlobalVariableManager::SPONSOR_URL; }
 std::string HubServices::addToSiteUrl() { return Settings::ADD_TO_SITE_URL; }

@@ -40,9 +40,8 @@ class HubServices {
   virtual void setIsHasConqueredTheVilla(bool owned);
   virtual double getTotalIncomeFromStands();
   virtual double getTotalIncomeFromTickets();
-  // Whether the game may be saved from here on (a continued game once it is
-  // loaded; a new game not before the shell has made its park).
-  virtual void setGameInPlay(bool inPlay);
+  // The player chose a new game: the saved game says when it is in play.
+  virtual void newGameChosen();
   virtual std::string highScoreId();
   // The whole links, query included.
   virtual std::string sponsorUrl();

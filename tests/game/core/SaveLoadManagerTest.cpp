@@ -342,6 +342,27 @@ TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptElsewhereIsNotSavedOver) {
   saves.reopenStore();
 }
 
+// Whether a game is in play, and so may be saved, as its owner says: a new
+// game once set up, a continued one once loaded, until the run ends.
+TEST_F(SavedGame, AGameIsInPlayFromItsSetUpOrItsLoadUntilTheRunEnds) {
+  auto& saves = SaveLoadManager::getInstance();
+  saves.setIsGameInPlay(false);  // as at start-up
+  saves.newGameSetUp();
+  EXPECT_FALSE(saves.isGameInPlay()) << "no new game was chosen";
+  saves.newGameChosen();
+  EXPECT_FALSE(saves.saveGame()) << "during the slide and the wipe";
+  saves.newGameSetUp();
+  EXPECT_TRUE(saves.saveGame());
+  saves.playEnded();
+  EXPECT_FALSE(saves.saveGame()) << "after the run's last save";
+  saves.newGameChosen();
+  saves.playEnded();
+  saves.newGameSetUp();
+  EXPECT_FALSE(saves.isGameInPlay()) << "a set-up after the end";
+  ASSERT_TRUE(saves.loadGame());
+  EXPECT_TRUE(saves.saveGame()) << "a continued game";
+}
+
 TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {
   auto saved = saveLateGame();
   auto with = [&](int entry, const std::string& text) {

@@ -62,7 +62,7 @@ struct FakeHubServices : HubServices {
   void setIsHasConqueredTheVilla(bool owned) override { villa = owned; }
   double getTotalIncomeFromStands() override { return standIncome; }
   double getTotalIncomeFromTickets() override { return ticketIncome; }
-  void setGameInPlay(bool inPlay) override { calls.push_back(inPlay ? "inPlay" : "notInPlay"); }
+  void newGameChosen() override { calls.push_back("newGameChosen"); }
   std::string sponsorUrl() override { return "https://portal.example/?utm_source=Tarvick%20Games&utm_medium=Games"; }
   std::string addToSiteUrl() override { return "https://portal.example/add?id=7&action=addtosite&link=addtosite"; }
   void resetBreeding() override { calls.push_back("resetBreeding"); }

@@ -186,7 +186,7 @@ TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhenADamagedSaveWasKeptAside) {
   services->keptAside = true;
   services->savedGame = false;
   startNewGame();
-  EXPECT_EQ(services->count("notInPlay"), 1) << "a new game starts as ever";
+  EXPECT_EQ(services->count("newGameChosen"), 1) << "a new game starts as ever";
 }
 
 TEST_F(MainMenuManagerTest, WithoutASaveContinueIsHiddenAndNewGameStartsAtOnce) {
@@ -234,7 +234,7 @@ TEST_F(MainMenuManagerTest, NewGameSlidesToTheMapThenSendsThePlayerToTheMarket) 
   startNewGame();
   const std::vector<std::string> expected = {
       "drip", "reset", "resetBreeding",  // the pop-up
-      "questPoll", "reset", "notInPlay", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
+      "questPoll", "reset", "newGameChosen", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
       "unlock", "day:1"};
   auto calls = services->calls;
   calls.erase(std::remove(calls.begin(), calls.end(), "track:play"), calls.end());
@@ -268,7 +268,8 @@ TEST_F(MainMenuManagerTest, ContinueAttachesTheParkBeforeLoading) {
   EXPECT_EQ(services->count("load"), 1) << "the saved game is loaded once";
   EXPECT_LT(at("reset"), at("load")) << "over the reset values";
   EXPECT_EQ(services->count("removeParks"), 0);
-  EXPECT_LT(at("inPlay"), at("activateDayTimer"));
+  EXPECT_LT(at("load"), at("activateDayTimer")) << "the load puts the game in play before the clock runs";
+  EXPECT_EQ(services->count("newGameChosen"), 0);
   host.seconds(1);
   EXPECT_EQ(menu->y(), -480);
   EXPECT_TRUE(events.empty()) << "continue goes to the map, not to the market";
