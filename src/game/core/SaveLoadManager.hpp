@@ -13,10 +13,11 @@
 // - A saved game that does not pass every check counts as no saved game: it is
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
 //   never overwritten) and isSavedDataExist() is false. A store file the store
-//   itself could not read is kept aside by the store. Either way
-//   isSavedGameSetAside() is true until the next good save, so the player can
-//   be told. While a damaged save could not be kept elsewhere nothing is
-//   saved over it.
+//   itself could not read is kept aside by the store. Where either copy could
+//   not be made, the damaged save stays where it was and nothing is saved over
+//   it until the player, told so, chooses a new game.
+// - A write that fails is told: one line on stderr for each run of failures,
+//   and isLastSaveFailed() until a save succeeds. The game goes on.
 #include <memory>
 #include <string>
 
@@ -46,11 +47,16 @@ class SaveLoadManager {
   // save aside.
   virtual bool loadGame();
 
-  // A saved game was set aside as unreadable (by the store or by the checks)
-  // and no good save was made since.
-  bool isSavedGameSetAside() const { return setAside_; }
+  // A saved game was found unreadable (by the store or by the checks) and no
+  // good save was made since: it was kept aside, or it could not be and stays
+  // where it was.
+  bool isSavedGameSetAside() const { return unreadable_ == Unreadable::KeptAside; }
+  bool isSavedGameLeftInPlace() const { return unreadable_ == Unreadable::LeftInPlace; }
+  // The last write of the saved game failed and no save has worked since.
+  bool isLastSaveFailed() const { return writeFailed_; }
 
-  // The player chose a new game: out of play until it is set up.
+  // The player chose a new game: out of play until it is set up. An unreadable
+  // save left in place may now be saved over: the player was told of it.
   void newGameChosen();
   // The chosen new game has its park, the first stand to come: in play.
   void newGameSetUp();
@@ -61,14 +67,19 @@ class SaveLoadManager {
   void setIsGameInPlay(bool inPlay = true) { play_ = inPlay ? Play::InPlay : Play::None; }
 
   static std::string storeName();
-  // Tests: reopen the store (after they changed its folder).
+  // Tests: reopen the store (after they changed its folder), as a new run does.
   void reopenStore();
 
  private:
   enum class Play { None, SettingUp, InPlay };
+  enum class Unreadable { None, KeptAside, LeftInPlace };
   void setAside(const std::string& stored);
+  // Tells a failed write of the saved game, once for a run of failures.
+  bool wrote(bool ok);
+
   std::shared_ptr<rt::LocalStore> store_;
   Play play_ = Play::None;
-  bool setAside_ = false;
-  bool damagedInPlace_ = false;  // a damaged save that could not be kept aside
+  Unreadable unreadable_ = Unreadable::None;
+  bool keepUnreadable_ = false;  // the save left in place may not be written over
+  bool writeFailed_ = false;
 };

@@ -36,6 +36,8 @@ void HubServices::playFishingMusic() { SoundManager::getInstance().play_BGM_Fish
 void HubServices::saveGame() { saves().saveGame(); }
 bool HubServices::isSavedDataExist() { return saves().isSavedDataExist(); }
 bool HubServices::isSavedGameSetAside() { return saves().isSavedGameSetAside(); }
+bool HubServices::isSavedGameLeftInPlace() { return saves().isSavedGameLeftInPlace(); }
+bool HubServices::isLastSaveFailed() { return saves().isLastSaveFailed(); }
 void HubServices::clearAllSavedData() { saves().clearAllSavedData(); }
 void HubServices::loadGame() { saves().loadGame(); }
 

@@ -12,7 +12,9 @@ struct FakeHubServices : HubServices {
   int origin = KAVMap::PLACE_MARKET;
   int level = 1;
   bool savedGame = false;
-  bool keptAside = false;  // a damaged save was set aside
+  bool keptAside = false;    // a damaged save was set aside
+  bool leftInPlace = false;  // a damaged save could not be set aside
+  bool saveFailed = false;   // the last save could not be written
   bool tracker = true;
   int parks = 1;
   int day = 1;
@@ -45,6 +47,8 @@ struct FakeHubServices : HubServices {
   }
   bool isSavedDataExist() override { return savedGame; }
   bool isSavedGameSetAside() override { return keptAside; }
+  bool isSavedGameLeftInPlace() override { return leftInPlace; }
+  bool isLastSaveFailed() override { return saveFailed; }
   void clearAllSavedData() override {
     calls.push_back("clearSave");
     savedGame = false;
