@@ -3,8 +3,12 @@
 // game puts back (the places closed again, the explorer at the market, day 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "game/core/DayInfo.hpp"
 #include "game/core/GlobalVariableManager.hpp"
@@ -17,10 +21,12 @@
 #include "game/market/EnviroZEL.hpp"
 #include "game/market/Stand.hpp"
 #include "runtime/display/SimpleButton.hpp"
+#include "runtime/display/TextField.hpp"
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/store/LocalStore.hpp"
 #include "runtime/tween/TweenEngine.hpp"
+#include "support/StoreFaults.hpp"
 
 namespace {
 
@@ -74,6 +80,11 @@ class NewGameAndContinueScenario : public ::testing::Test {
     ASSERT_TRUE(map->isThePlayerWalking());
     for (int i = 0; i < 2000 && map->isThePlayerWalking(); ++i) host.tick();
     host.seconds(0.5);  // the wipe opens the place
+  }
+  // The PLAY choice's note as shown ("" when hidden).
+  static std::string note(const PopUp_NewGameLoadGame& choice) {
+    auto t = choice.getChild<rt::TextField>("savedGameNote_txt");
+    return t && t->visible() ? t->text() : "";
   }
   double dialRotation() const { return DayInfo::getInstance()->circularLoader_mc->halfCircular1_mc->rotation(); }
 
@@ -248,24 +259,16 @@ TEST_F(NewGameAndContinueScenario, ADamagedSaveIsKeptAsideAndThePlayChoiceSaysSo
     settleInTheMarket();
     ASSERT_TRUE(saves.isSavedDataExist());
     if (storeRoad) {
-      std::ifstream in(file, std::ios::binary);
-      std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      in.close();
-      bytes[bytes.size() / 2] ^= 1;
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+      storefaults::damageTheFile(file);
     } else {
-      auto store = rt::LocalStore::open(SaveLoadManager::storeName());
-      std::string field = *store->get(SaveLoadManager::SAVED_FIELD);
-      field[field.size() / 3] ^= 1;
-      store->set(SaveLoadManager::SAVED_FIELD, field);
-      ASSERT_TRUE(store->flush());
+      ASSERT_TRUE(storefaults::damageTheField(SaveLoadManager::storeName(), SaveLoadManager::SAVED_FIELD));
     }
     saves.reopenStore();
     saves.setIsGameInPlay(false);
     boot();
     auto choice = play();
     EXPECT_FALSE(choice->find<rt::SimpleButton>("continue_btn")->visible());
-    EXPECT_TRUE(choice->getChildByName("savedGameKeptAside_txt")->visible());
+    EXPECT_EQ(note(*choice), "SAVED GAME COULD NOT BE READ; KEPT ASIDE");
     click(*choice, "newGame_btn");
     EXPECT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 0) << "nothing to erase: New Game starts at once";
     settleInTheMarket();
@@ -275,10 +278,93 @@ TEST_F(NewGameAndContinueScenario, ADamagedSaveIsKeptAsideAndThePlayChoiceSaysSo
     host.seconds(1.5);
     auto again = play();
     EXPECT_TRUE(again->find<rt::SimpleButton>("continue_btn")->visible());
-    EXPECT_FALSE(again->getChildByName("savedGameKeptAside_txt")->visible()) << "the good save ended the message";
+    EXPECT_EQ(note(*again), "") << "the good save ended the message";
     click(*again, "quit_btn");
     boot();
   }
+}
+
+// A damaged save whose copy cannot be written, by the store (no name for the
+// aside file fits the system) or by the checks (a folder where the copy's file
+// goes): it stays where it was, the PLAY choice says so, and the new game the
+// player then starts is saved over it.
+TEST_F(NewGameAndContinueScenario, ANewGameIsSavedOverADamagedSaveThatStayedInPlace) {
+  namespace fs = std::filesystem;
+  for (bool storeRoad : {true, false}) {
+    SCOPED_TRACE(storeRoad ? "unreadable store" : "failed check");
+    std::optional<storefaults::StoreFolder> deep;
+    if (storeRoad) deep.emplace(storefaults::tooDeepForTheAsideName());
+    saves.reopenStore();
+    const fs::path file = fs::path(rt::LocalStore::rootDirectory()) / (SaveLoadManager::storeName() + ".store");
+    click(*play(), "newGame_btn");
+    settleInTheMarket();
+    ASSERT_TRUE(saves.isSavedDataExist());
+    std::optional<storefaults::FolderInTheWay> blocker;
+    if (storeRoad) {
+      storefaults::damageTheFile(file);
+    } else {
+      ASSERT_TRUE(storefaults::damageTheField(SaveLoadManager::storeName(), SaveLoadManager::SAVED_FIELD));
+      blocker.emplace(fs::path(rt::LocalStore::rootDirectory()) / (SaveLoadManager::storeName() + "_damaged.store.tmp"));
+    }
+    testing::internal::CaptureStderr();
+    saves.reopenStore();
+    saves.setIsGameInPlay(false);
+    boot();
+    auto choice = play();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(file.string() + " stays there"), std::string::npos) << said;
+    EXPECT_FALSE(choice->find<rt::SimpleButton>("continue_btn")->visible());
+    EXPECT_EQ(note(*choice), "SAVED GAME COULD NOT BE READ; LEFT IN PLACE");
+    click(*choice, "newGame_btn");
+    settleInTheMarket();
+    EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1);
+    saves.reopenStore();  // the next run finds the new game
+    boot();
+    EXPECT_TRUE(play()->find<rt::SimpleButton>("continue_btn")->visible()) << "the first stand saved the new game";
+    blocker.reset();
+    deep.reset();
+    saves.clearAllSavedData();
+    saves.reopenStore();
+    boot();
+  }
+}
+
+// A store folder that cannot be made (its parent is a file): the new game's
+// saves fail, each run of failures is told once on stderr, the game goes on,
+// and the PLAY choice says so until a save works.
+TEST_F(NewGameAndContinueScenario, AFailedSaveIsToldAndTheGameGoesOn) {
+  namespace fs = std::filesystem;
+  const fs::path folder = storefaults::folderUnderAFile();
+  std::optional<storefaults::StoreFolder> unwritable(folder);
+  saves.reopenStore();
+  testing::internal::CaptureStderr();
+  click(*play(), "newGame_btn");
+  settleInTheMarket();
+  backToTheMap();
+  click(*map, "close_btn");  // back to the title saves again
+  host.seconds(1.5);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "brinmoor-vestral: the saved game could not be written to " +
+                      (folder / (SaveLoadManager::storeName() + ".store")).string() + ": " + std::strerror(ENOTDIR) +
+                      "\n");
+  EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the game went on";
+  auto choice = play();
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(note(*choice), "THE GAME COULD NOT BE SAVED");
+  // The folder can be made again: the next save works and the note goes.
+  fs::remove(folder.parent_path());
+  click(*choice, "continue_btn");
+  host.seconds(1.5);
+  click(*map, "close_btn");
+  host.seconds(1.5);
+  EXPECT_EQ(note(*play()), "");
+  saves.reopenStore();
+  boot();
+  EXPECT_TRUE(play()->find<rt::SimpleButton>("continue_btn")->visible()) << "saved in the store folder";
+  saves.clearAllSavedData();
+  unwritable.reset();
+  saves.reopenStore();
 }
 
 }  // namespace

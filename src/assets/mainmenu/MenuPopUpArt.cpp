@@ -21,12 +21,12 @@ void frame(rt::MovieClip& mc, const std::string& title, double cx, double cy, do
 }
 
 void text(rt::MovieClip& mc, const std::string& name, const std::string& body, double cx, double cy, double width,
-          double size = 18, std::uint32_t color = p::TEXT_DARK) {
+          double size = 18, std::uint32_t color = p::TEXT_DARK, double height = 0) {
   mc.place(1, 1, name, [=] {
     auto style = w::bodyStyle(size, color);
     style.align = rt::TextAlign::Center;
     style.bold = true;
-    return w::makeText(body, style, 0, 0, width);
+    return w::makeText(body, style, 0, 0, width, height);
   }, rt::Placement{cx - width / 2, cy});
 }
 
@@ -76,9 +76,9 @@ void paintNewGameLoadGame(rt::MovieClip& mc) {
   mc.place(1, 1, "newGame_btn", [] { return button("NEW GAME", p::BUTTON, 230); },
            rt::Placement{PLAY_X, CONTINUE_Y + 80});
   text(mc, "", "YOUR GAME IS SAVED ON EVERY TRIP", PLAY_X, CONTINUE_Y + 128, 340, 13);
-  // Shown by the pop-up only when a damaged saved game was kept aside.
-  text(mc, "savedGameKeptAside_txt", "SAVED GAME COULD NOT BE READ; KEPT ASIDE", PLAY_X, CONTINUE_Y + 155, 360, 12,
-       w::shade(p::BUTTON_RED, -0.25));
+  // Up to two lines that the pop-up writes when the saved game could not be
+  // read or written.
+  text(mc, "savedGameNote_txt", "", PLAY_X, CONTINUE_Y + 150, 360, 12, w::shade(p::BUTTON_RED, -0.25), 40);
   // The look of an unavailable continue rests out of sight while continue is offered.
   mc.place(1, 1, "continueNotExist_mc", [] {
     auto look = std::make_shared<rt::MovieClip>();

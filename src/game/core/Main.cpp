@@ -212,7 +212,7 @@ Main::Main() : impl_(std::make_unique<Impl>(*this)) {
   game.addDay = [] { GlobalVariableManager::getInstance().addDay(); };
   game.isHasConqueredTheVilla = [] { return GlobalVariableManager::getInstance().isHasConqueredTheVilla(); };
   game.saveGame = [] { SaveLoadManager::getInstance().saveGame(); };
-  game.setGameInPlay = [] { SaveLoadManager::getInstance().setIsGameInPlay(true); };
+  game.newGameSetUp = [] { SaveLoadManager::getInstance().newGameSetUp(); };
 
   // The game state's reset and the saved game reach the tips-shown list here.
   auto& links = GlobalVariableManager::getInstance().links;
@@ -374,7 +374,7 @@ void Main::attachMainMenuManager() {
       impl->travelPending = false;
       // The new game is in play once its park is there: the first stand's
       // placement saves it, and a close before that leaves no half-made save.
-      if (impl->main.game.setGameInPlay) impl->main.game.setGameInPlay();
+      if (impl->main.game.newGameSetUp) impl->main.game.newGameSetUp();
       impl->goToMarket();
     }, impl->guard());
   });
@@ -720,7 +720,7 @@ void Main::onWindowClose() {
   saveGame();
   // That save is the last of this run: nothing the program's end sets off
   // may write over it.
-  SaveLoadManager::getInstance().setIsGameInPlay(false);
+  SaveLoadManager::getInstance().playEnded();
 }
 
 void Main::onActivateNative() {

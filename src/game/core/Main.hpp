@@ -78,9 +78,9 @@ class Main : public rt::MovieClip {
     std::function<void()> addDay;  // also clears the new day's statistics
     std::function<bool()> isHasConqueredTheVilla;
     std::function<void()> saveGame;
-    // A new game's set-up is complete (its park holds the first stand): from
+    // A new game's park is made, its first stand about to be placed: from
     // here on it may be saved.
-    std::function<void()> setGameInPlay;
+    std::function<void()> newGameSetUp;
   };
 
   Main();

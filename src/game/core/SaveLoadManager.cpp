@@ -1,5 +1,7 @@
 #include "game/core/SaveLoadManager.hpp"
 
+#include <cstdio>
+
 #include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/SavedGameEnvelope.hpp"
@@ -7,6 +9,10 @@
 #include "game/core/Settings.hpp"
 #include "game/core/StringOperation.hpp"
 #include "runtime/store/LocalStore.hpp"
+
+namespace {
+void tell(const std::string& line) { std::fprintf(stderr, "brinmoor-vestral: %s\n", line.c_str()); }
+}  // namespace
 
 SaveLoadManager& SaveLoadManager::getInstance() {
   static SaveLoadManager instance;
@@ -21,8 +27,14 @@ std::string SaveLoadManager::storeName() {
 
 void SaveLoadManager::reopenStore() {
   store_ = rt::LocalStore::open(storeName(), Settings::SAVE_STORE_PATH);
-  setAside_ = store_->wasSetAside();
-  damagedInPlace_ = false;
+  writeFailed_ = false;
+  keepUnreadable_ = store_->wasLeftInPlace();
+  unreadable_ = store_->wasSetAside()      ? Unreadable::KeptAside
+                : store_->wasLeftInPlace() ? Unreadable::LeftInPlace
+                                           : Unreadable::None;
+  if (keepUnreadable_)
+    tell("the unreadable saved game in " + store_->path() + " stays there, it could not be moved aside: " +
+         store_->lastError());
 }
 
 bool SaveLoadManager::isSavedDataExist() {
@@ -34,17 +46,25 @@ bool SaveLoadManager::isSavedDataExist() {
   return false;
 }
 
-void SaveLoadManager::clearAllSavedData() { store_->clear(); }
+void SaveLoadManager::clearAllSavedData() { wrote(store_->clear()); }
 
 bool SaveLoadManager::saveGame() {
-  if (!gameInPlay_ || damagedInPlace_) return false;
+  if (play_ != Play::InPlay || keepUnreadable_) return false;
   auto& state = GlobalVariableManager::getInstance();
   state.saveGame();
   store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
-  if (!store_->flush()) return false;
-  setAside_ = false;
+  if (!wrote(store_->flush())) return false;
+  writeFailed_ = false;
+  unreadable_ = Unreadable::None;
   GameNotices::getInstance().announce(GameNotice::GameSaved);
   return true;
+}
+
+bool SaveLoadManager::wrote(bool ok) {
+  if (!ok && !writeFailed_)
+    tell("the saved game could not be written to " + store_->path() + ": " + store_->lastError());
+  writeFailed_ = writeFailed_ || !ok;
+  return ok;
 }
 
 bool SaveLoadManager::loadGame() {
@@ -58,9 +78,24 @@ bool SaveLoadManager::loadGame() {
     setAside(*stored);
     return false;
   }
-  gameInPlay_ = true;
+  play_ = Play::InPlay;
   return true;
 }
+
+void SaveLoadManager::newGameChosen() {
+  play_ = Play::SettingUp;
+  if (!keepUnreadable_) return;
+  keepUnreadable_ = false;
+  store_->replaceUnreadable();
+  store_->remove(SAVED_FIELD);  // no longer offered; the new game's save takes its place
+}
+
+void SaveLoadManager::newGameSetUp() {
+  // A set-up that comes after the run ended puts nothing in play.
+  if (play_ == Play::SettingUp) play_ = Play::InPlay;
+}
+
+void SaveLoadManager::playEnded() { play_ = Play::None; }
 
 void SaveLoadManager::setAside(const std::string& stored) {
   // Keep the damaged save under a field of its own in a store of its own, then
@@ -69,11 +104,17 @@ void SaveLoadManager::setAside(const std::string& stored) {
   int n = 1;
   while (aside->get(std::string(SAVED_FIELD) + "_" + std::to_string(n))) ++n;
   aside->set(std::string(SAVED_FIELD) + "_" + std::to_string(n), stored);
-  setAside_ = true;
   if (!aside->flush()) {
-    damagedInPlace_ = true;  // keep it where it is rather than lose it
+    // Keep it where it is rather than lose it.
+    if (!keepUnreadable_)
+      tell("the unreadable saved game in " + store_->path() + " stays there, it could not be copied to " +
+           aside->path() + ": " + aside->lastError());
+    unreadable_ = Unreadable::LeftInPlace;
+    keepUnreadable_ = true;
     return;
   }
+  unreadable_ = Unreadable::KeptAside;
+  keepUnreadable_ = false;
   store_->remove(SAVED_FIELD);
   store_->flush();
 }

@@ -1,19 +1,23 @@
 #pragma once
 // The only code that writes, reads, tests or clears the saved game: one field
-// of the local store "TarvickGames_brinmoor_vestral".
+// of the local store "TarvickGames_brinmoor_vestral". It alone decides whether
+// a game is in play, that is whether it may be saved.
 //
 // Easy to get wrong:
 // - Nothing is saved while no game is in play: from start-up until a new game
-//   has its park with the first stand (the shell calls setIsGameInPlay(true)
-//   then) or a continue has loaded. So the player's save is never overwritten
-//   by the reset state of start-up, nor by a new game not yet set up.
+//   has its park with the first stand, or a continue has loaded; nor during a
+//   new game's slide and wipe; nor after the run's last save. So the player's
+//   save is never overwritten by the reset state of start-up, nor by a new game
+//   not yet set up. The others say what happened (newGameChosen,
+//   newGameSetUp, playEnded); loadGame puts a continued game in play itself.
 // - A saved game that does not pass every check counts as no saved game: it is
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
 //   never overwritten) and isSavedDataExist() is false. A store file the store
-//   itself could not read is kept aside by the store. Either way
-//   isSavedGameSetAside() is true until the next good save, so the player can
-//   be told. While a damaged save could not be kept elsewhere nothing is
-//   saved over it.
+//   itself could not read is kept aside by the store. Where either copy could
+//   not be made, the damaged save stays where it was and nothing is saved over
+//   it until the player, told so, chooses a new game.
+// - A write that fails is told: one line on stderr for each run of failures,
+//   and isLastSaveFailed() until a save succeeds. The game goes on.
 #include <memory>
 #include <string>
 
@@ -38,25 +42,44 @@ class SaveLoadManager {
   // Gathers, wraps and writes the saved game. False (nothing written) while no
   // game is in play, or when the store could not be written.
   virtual bool saveGame();
-  // Checks and applies the saved game; true when it was applied. A failed load
-  // changes nothing in the game and sets the save aside.
+  // Checks and applies the saved game; true when it was applied, and the game
+  // is then in play. A failed load changes nothing in the game and sets the
+  // save aside.
   virtual bool loadGame();
 
-  // A saved game was set aside as unreadable (by the store or by the checks)
-  // and no good save was made since.
-  bool isSavedGameSetAside() const { return setAside_; }
+  // A saved game was found unreadable (by the store or by the checks) and no
+  // good save was made since: it was kept aside, or it could not be and stays
+  // where it was.
+  bool isSavedGameSetAside() const { return unreadable_ == Unreadable::KeptAside; }
+  bool isSavedGameLeftInPlace() const { return unreadable_ == Unreadable::LeftInPlace; }
+  // The last write of the saved game failed and no save has worked since.
+  bool isLastSaveFailed() const { return writeFailed_; }
 
-  void setIsGameInPlay(bool inPlay = true) { gameInPlay_ = inPlay; }
-  bool isGameInPlay() const { return gameInPlay_; }
+  // The player chose a new game: out of play until it is set up. An unreadable
+  // save left in place may now be saved over: the player was told of it.
+  void newGameChosen();
+  // The chosen new game has its park, the first stand to come: in play.
+  void newGameSetUp();
+  // The run ends after its last save: nothing is written from here on.
+  void playEnded();
+  bool isGameInPlay() const { return play_ == Play::InPlay; }
+  // Tests: a game in play, or none, without going through the title.
+  void setIsGameInPlay(bool inPlay = true) { play_ = inPlay ? Play::InPlay : Play::None; }
 
   static std::string storeName();
-  // Tests: reopen the store (after they changed its folder).
+  // Tests: reopen the store (after they changed its folder), as a new run does.
   void reopenStore();
 
  private:
+  enum class Play { None, SettingUp, InPlay };
+  enum class Unreadable { None, KeptAside, LeftInPlace };
   void setAside(const std::string& stored);
+  // Tells a failed write of the saved game, once for a run of failures.
+  bool wrote(bool ok);
+
   std::shared_ptr<rt::LocalStore> store_;
-  bool gameInPlay_ = false;
-  bool setAside_ = false;
-  bool damagedInPlace_ = false;  // a damaged save that could not be kept aside
+  Play play_ = Play::None;
+  Unreadable unreadable_ = Unreadable::None;
+  bool keepUnreadable_ = false;  // the save left in place may not be written over
+  bool writeFailed_ = false;
 };

@@ -36,6 +36,8 @@ void HubServices::playFishingMusic() { SoundManager::getInstance().play_BGM_Fish
 void HubServices::saveGame() { saves().saveGame(); }
 bool HubServices::isSavedDataExist() { return saves().isSavedDataExist(); }
 bool HubServices::isSavedGameSetAside() { return saves().isSavedGameSetAside(); }
+bool HubServices::isSavedGameLeftInPlace() { return saves().isSavedGameLeftInPlace(); }
+bool HubServices::isLastSaveFailed() { return saves().isLastSaveFailed(); }
 void HubServices::clearAllSavedData() { saves().clearAllSavedData(); }
 void HubServices::loadGame() { saves().loadGame(); }
 
@@ -48,7 +50,7 @@ bool HubServices::isHasConqueredTheVilla() { return state().isHasConqueredTheVil
 void HubServices::setIsHasConqueredTheVilla(bool owned) { state().setIsHasConqueredTheVilla(owned); }
 double HubServices::getTotalIncomeFromStands() { return state().getTotalIncomeFromStands(); }
 double HubServices::getTotalIncomeFromTickets() { return state().getTotalIncomeFromTickets(); }
-void HubServices::setGameInPlay(bool inPlay) { saves().setIsGameInPlay(inPlay); }
+void HubServices::newGameChosen() { saves().newGameChosen(); }
 std::string HubServices::highScoreId() { return GlobalVariableManager::QV_HIGHSCORE_ID; }
 std::string HubServices::sponsorUrl() { return GlobalVariableManager::SPONSOR_URL; }
 std::string HubServices::addToSiteUrl() { return Settings::ADD_TO_SITE_URL; }

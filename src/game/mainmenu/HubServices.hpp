@@ -25,8 +25,12 @@ class HubServices {
   // Saved game
   virtual void saveGame();
   virtual bool isSavedDataExist();
-  // A damaged saved game was kept aside and no good save was made since.
+  // A damaged saved game was kept aside, or could not be and stays in place,
+  // and no good save was made since.
   virtual bool isSavedGameSetAside();
+  virtual bool isSavedGameLeftInPlace();
+  // The last save could not be written, and none has been since.
+  virtual bool isLastSaveFailed();
   virtual void clearAllSavedData();
   virtual void loadGame();
 
@@ -40,9 +44,8 @@ class HubServices {
   virtual void setIsHasConqueredTheVilla(bool owned);
   virtual double getTotalIncomeFromStands();
   virtual double getTotalIncomeFromTickets();
-  // Whether the game may be saved from here on (a continued game once it is
-  // loaded; a new game not before the shell has made its park).
-  virtual void setGameInPlay(bool inPlay);
+  // The player chose a new game: the saved game says when it is in play.
+  virtual void newGameChosen();
   virtual std::string highScoreId();
   // The whole links, query included.
   virtual std::string sponsorUrl();

@@ -231,7 +231,7 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     s.resetAllData();
     // Not saved until the shell has opened the park with its first stand: a
     // close during the slide or the wipe must not leave a game without one.
-    s.setGameInPlay(false);
+    s.newGameChosen();
     s.stopDayTimer();
     s.activateDayTimer();
     dial();
@@ -241,7 +241,6 @@ void MainMenuManager::removePopUp_NewGameLoadGameAndGoToGame(PopUp_NewGameLoadGa
     // The park comes before the load, so that the saved stands find it.
     if (s.getNumberOfEnviroZEL() == 0) s.attachEnviroZEL();
     s.loadGame();
-    s.setGameInPlay(true);
     s.frequentlyCheckAndUpdateTheQuestCloged();
     s.stopDayTimer();
     s.activateDayTimer();

@@ -1,9 +1,25 @@
 #include "game/mainmenu/PopUp_NewGameLoadGame.hpp"
 
+#include <string>
+
 #include "game/core/QVEvent.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/HubServices.hpp"
 #include "game/mainmenu/KAVMap.hpp"
+#include "runtime/display/TextField.hpp"
+
+namespace {
+// The note's lines, in this order, each shown while its question holds.
+struct NoteLine {
+  bool (HubServices::*holds)();
+  const char* text;
+};
+constexpr NoteLine NOTE_LINES[] = {
+    {&HubServices::isSavedGameSetAside, "SAVED GAME COULD NOT BE READ; KEPT ASIDE"},
+    {&HubServices::isSavedGameLeftInPlace, "SAVED GAME COULD NOT BE READ; LEFT IN PLACE"},
+    {&HubServices::isLastSaveFailed, "THE GAME COULD NOT BE SAVED"},
+};
+}  // namespace
 
 PopUp_NewGameLoadGame::PopUp_NewGameLoadGame() : MenuPopUp("mainmenu.PopUp_NewGameLoadGame") {}
 
@@ -14,7 +30,13 @@ void PopUp_NewGameLoadGame::init() {
   saveExisted_ = HubServices::get().isSavedDataExist();
   // Asked after the check above, which may itself set a damaged save aside:
   // without a word the player's progress would seem gone.
-  if (auto note = getChildByName("savedGameKeptAside_txt")) note->setVisible(HubServices::get().isSavedGameSetAside());
+  std::string lines;
+  for (const NoteLine& line : NOTE_LINES)
+    if ((HubServices::get().*line.holds)()) lines += (lines.empty() ? "" : "\n") + std::string(line.text);
+  if (auto note = getChild<rt::TextField>("savedGameNote_txt")) {
+    note->setText(lines);
+    note->setVisible(!lines.empty());
+  }
   if (saveExisted_) {
     wire("continue_btn", [this] { onClickContinue_btn(); });
   } else {

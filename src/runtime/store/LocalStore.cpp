@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,12 +88,13 @@ bool decode(const std::string& s, std::map<std::string, std::string>& fields) {
   return true;
 }
 
-bool syncFolder(const fs::path& dir) {
+// 0, or the errno of the call that failed.
+int syncFolder(const fs::path& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
+  if (fd < 0) return errno;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
-  return ok;
+  return err;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -108,9 +110,9 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-// Keeps an unreadable file beside the store under a name of its own; false
-// when it could not be moved.
-bool moveAside(const fs::path& file) {
+// Keeps an unreadable file beside the store under a name of its own; false,
+// with the system's reason, when it could not be moved.
+bool moveAside(const fs::path& file, std::string& error) {
   auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch()).count();
   for (int i = 0; i < 1000; ++i) {
@@ -119,10 +121,14 @@ bool moveAside(const fs::path& file) {
     std::error_code ec;
     if (fs::exists(target, ec)) continue;
     fs::rename(file, target, ec);
-    if (ec) return false;
+    if (ec) {
+      error = ec.message();
+      return false;
+    }
     syncFolder(file.parent_path());
     return true;
   }
+  error = std::strerror(EEXIST);
   return false;
 }
 
@@ -159,8 +165,8 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
       unreadable = true;
     }
     if (unreadable) {
-      store->setAside_ = moveAside(store->file_);
-      store->stuck_ = !store->setAside_;
+      store->setAside_ = moveAside(store->file_, store->error_);
+      store->leftInPlace_ = store->stuck_ = !store->setAside_;
     }
   }
   return store;
@@ -176,24 +182,38 @@ void LocalStore::set(const std::string& field, std::string value) { fields_[fiel
 
 void LocalStore::remove(const std::string& field) { fields_.erase(field); }
 
+bool LocalStore::failed(int err) {
+  error_ = std::strerror(err);
+  return false;
+}
+
 bool LocalStore::flush() {
-  if (stuck_) return false;
+  if (stuck_) {
+    error_ = "an unreadable file that could not be moved aside is in the way";
+    return false;
+  }
   fs::path file = file_;
   fs::path dir = file.parent_path();
   std::error_code ec;
   fs::create_directories(dir, ec);
+  if (ec) {
+    error_ = ec.message();
+    return false;
+  }
   fs::path temp = file;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, encode(fields_)) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) {
+  if (fd < 0) return failed(errno);
+  int err = writeAll(fd, encode(fields_)) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && ::rename(temp.c_str(), file.c_str()) != 0) err = errno;
+  if (err) {
     ::unlink(temp.c_str());
-    return false;
+    return failed(err);
   }
-  return syncFolder(dir);
+  if (int synced = syncFolder(dir)) return failed(synced);
+  error_.clear();
+  return true;
 }
 
 bool LocalStore::clear() {

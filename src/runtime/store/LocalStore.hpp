@@ -4,8 +4,9 @@
 // flush() writes a temporary file in the same folder, syncs it and renames it
 // over the old one, so a failed write never damages the last good store. A file
 // that cannot be read is moved aside (kept) and the store starts empty; the
-// store says so (wasSetAside), and while such a file could not be moved it is
-// never written over: flush() refuses.
+// store says so (wasSetAside). One that could not be moved stays where it was
+// (wasLeftInPlace) and is never written over: flush() refuses until the owner
+// says it may take its place (replaceUnreadable).
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,14 +30,26 @@ class LocalStore {
   bool flush();
   // Empties the store and its file.
   bool clear();
+  // The store's file.
+  const std::string& path() const { return file_; }
+  // Why the last flush, or the move aside at opening, failed, in the system's
+  // words (strerror); empty once a flush has worked.
+  const std::string& lastError() const { return error_; }
   // True when opening found the file unreadable and moved it aside.
   bool wasSetAside() const { return setAside_; }
+  // True when opening found the file unreadable and could not move it aside.
+  bool wasLeftInPlace() const { return leftInPlace_; }
+  // From now on flush() may write over the unreadable file left in place.
+  void replaceUnreadable() { stuck_ = false; }
 
  private:
+  bool failed(int err);
   std::string file_;
   std::map<std::string, std::string> fields_;
+  std::string error_;
   bool setAside_ = false;
-  bool stuck_ = false;  // an unreadable file that could not be moved lies there still
+  bool leftInPlace_ = false;
+  bool stuck_ = false;  // flush() refuses: the unreadable file may not be written over
 };
 
 }  // namespace rt

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "support/GameStateFixture.hpp"
 #include "game/core/QVArrayText.hpp"
@@ -11,6 +15,7 @@
 #include "game/core/Settings.hpp"
 #include "runtime/crypto/Crypto.hpp"
 #include "runtime/store/LocalStore.hpp"
+#include "support/StoreFaults.hpp"
 
 namespace {
 
@@ -324,22 +329,151 @@ TEST_F(SavedGame, ADamagedSaveIsReportedUntilTheNextGoodSaveAndItsCopyIsKept) {
   }
 }
 
-TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptElsewhereIsNotSavedOver) {
+// A damaged save whose copy cannot be written, by the store (no name for the
+// aside file fits the system) or by the checks (a folder stands where the
+// copy's file is written): it stays where it was, and is said to; nothing is
+// saved over it until the player chooses a new game, whose save then takes its
+// place.
+TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptAsideStaysInPlaceUntilANewGame) {
   namespace fs = std::filesystem;
-  saveLateGame();
-  std::string bad = *stored();
-  bad[bad.size() / 3] ^= 1;
-  putStored(bad);
-  // The damaged store's write cannot happen: its temporary file's name is taken by a folder.
-  const fs::path blocker = fs::path(rt::LocalStore::rootDirectory()) / "TarvickGames_brinmoor_vestral_damaged.store.tmp";
-  fs::create_directories(blocker);
+  struct Road {
+    const char* name;
+    bool storeRoad;
+    int reason;
+  } roads[] = {{"the store cannot read its file", true, ENAMETOOLONG},
+               {"the saved game fails the checks", false, EISDIR}};
   auto& saves = SaveLoadManager::getInstance();
-  EXPECT_FALSE(saves.isSavedDataExist());
-  EXPECT_TRUE(saves.isSavedGameSetAside());
-  EXPECT_FALSE(saves.saveGame()) << "the only copy would be written over";
-  fs::remove_all(blocker);
-  EXPECT_EQ(stored(), bad);
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    std::optional<storefaults::StoreFolder> deep;
+    if (road.storeRoad) deep.emplace(storefaults::tooDeepForTheAsideName());
+    saves.reopenStore();
+    const fs::path folder = rt::LocalStore::rootDirectory();
+    const fs::path file = folder / "TarvickGames_brinmoor_vestral.store";
+    saveLateGame();
+    std::optional<storefaults::FolderInTheWay> blocker;
+    if (road.storeRoad) {
+      storefaults::damageTheFile(file);
+    } else {
+      ASSERT_TRUE(storefaults::damageTheField("TarvickGames_brinmoor_vestral", "oosneoyz"));
+      blocker.emplace(folder / "TarvickGames_brinmoor_vestral_damaged.store.tmp");
+    }
+    auto onDisk = [&] {
+      std::ifstream in(file, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string damaged = onDisk();
+
+    testing::internal::CaptureStderr();
+    saves.reopenStore();  // a start-up on the damaged store
+    EXPECT_FALSE(saves.isSavedDataExist());
+    EXPECT_FALSE(saves.isSavedDataExist());  // the PLAY choice asks more than once
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saves.isSavedGameSetAside()) << "no copy was written";
+    EXPECT_TRUE(saves.isSavedGameLeftInPlace());
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("brinmoor-vestral: ", 0), 0u) << said;
+    EXPECT_NE(said.find(file.string() + " stays there"), std::string::npos) << said;
+    EXPECT_NE(said.find(std::strerror(road.reason)), std::string::npos) << said;
+    EXPECT_EQ(onDisk(), damaged);
+
+    // Not before the player chose a new game: it is the only copy.
+    saves.setIsGameInPlay(true);
+    EXPECT_FALSE(saves.saveGame());
+    EXPECT_EQ(onDisk(), damaged);
+    saves.newGameChosen();
+    EXPECT_FALSE(saves.isSavedDataExist());
+    saves.newGameSetUp();
+    ASSERT_TRUE(saves.saveGame()) << "the new game's save takes its place";
+    EXPECT_FALSE(saves.isSavedGameLeftInPlace());
+    EXPECT_FALSE(saves.isLastSaveFailed());
+    saves.reopenStore();
+    EXPECT_TRUE(saves.isSavedDataExist());
+    EXPECT_FALSE(saves.isSavedGameLeftInPlace());
+    blocker.reset();
+    deep.reset();
+    saves.reopenStore();
+  }
+}
+
+// A save the store cannot write, in a store folder that cannot be made (its
+// parent is a file) or with a folder where the store writes its new file: the
+// save is refused and told, on stderr once for each run of failures, with the
+// store's path and the system's reason, and asked until a save works. The old
+// save stays.
+TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldUntilASaveWorks) {
+  namespace fs = std::filesystem;
+  const fs::path underAFile = storefaults::folderUnderAFile();
+  struct Road {
+    const char* name;
+    fs::path folder;
+    std::function<void(const fs::path& file)> fault, mend;
+    int reason;
+  };
+  const Road roads[] = {
+      {"a store folder under a file", underAFile,
+       [&](const fs::path&) {
+         fs::remove_all(underAFile.parent_path());
+         std::ofstream(underAFile.parent_path()) << "x";
+       },
+       [&](const fs::path&) { fs::remove(underAFile.parent_path()); }, ENOTDIR},
+      {"a folder where the new file is written", rt::LocalStore::rootDirectory(),
+       [](const fs::path& file) { fs::create_directories(fs::path(file) += ".tmp"); },
+       [](const fs::path& file) { fs::remove_all(fs::path(file) += ".tmp"); }, EISDIR},
+  };
+  auto& saves = SaveLoadManager::getInstance();
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    storefaults::StoreFolder folder(road.folder);
+    const fs::path file = road.folder / "TarvickGames_brinmoor_vestral.store";
+    road.mend(file);
+    saves.reopenStore();
+    saveLateGame();
+    const auto before = stored();
+    const std::string line = "brinmoor-vestral: the saved game could not be written to " + file.string() + ": " +
+                             std::strerror(road.reason) + "\n";
+    auto saveTelling = [&] {
+      testing::internal::CaptureStderr();
+      bool ok = saves.saveGame();
+      return std::make_pair(ok, testing::internal::GetCapturedStderr());
+    };
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      road.fault(file);
+      EXPECT_EQ(saveTelling(), std::make_pair(false, line));
+      EXPECT_TRUE(saves.isLastSaveFailed());
+      EXPECT_EQ(saveTelling(), std::make_pair(false, std::string())) << "said once";
+      EXPECT_TRUE(saves.isLastSaveFailed());
+      road.mend(file);
+      if (road.reason == EISDIR) {
+        EXPECT_EQ(stored(), before) << "the old save stays";
+      }
+      EXPECT_EQ(saveTelling(), std::make_pair(true, std::string()));
+      EXPECT_FALSE(saves.isLastSaveFailed());
+    }
+  }
   saves.reopenStore();
+}
+
+// Whether a game is in play, and so may be saved, as its owner says: a new
+// game once set up, a continued one once loaded, until the run ends.
+TEST_F(SavedGame, AGameIsInPlayFromItsSetUpOrItsLoadUntilTheRunEnds) {
+  auto& saves = SaveLoadManager::getInstance();
+  saves.setIsGameInPlay(false);  // as at start-up
+  saves.newGameSetUp();
+  EXPECT_FALSE(saves.isGameInPlay()) << "no new game was chosen";
+  saves.newGameChosen();
+  EXPECT_FALSE(saves.saveGame()) << "during the slide and the wipe";
+  saves.newGameSetUp();
+  EXPECT_TRUE(saves.saveGame());
+  saves.playEnded();
+  EXPECT_FALSE(saves.saveGame()) << "after the run's last save";
+  saves.newGameChosen();
+  saves.playEnded();
+  saves.newGameSetUp();
+  EXPECT_FALSE(saves.isGameInPlay()) << "a set-up after the end";
+  ASSERT_TRUE(saves.loadGame());
+  EXPECT_TRUE(saves.saveGame()) << "a continued game";
 }
 
 TEST_F(SavedGame, PayloadsOutsideWhatTheGameWritesNeverLoad) {

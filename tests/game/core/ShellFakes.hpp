@@ -119,7 +119,7 @@ struct ShellTest : ::testing::Test {
     c.admobManager = [] { return std::make_shared<FakeAdmob>(); };
     c.chartboostManager = [](const std::string&, const std::string&) { return std::make_shared<FakeChartboost>(); };
     main->game.saveGame = [this] { ++saves; };
-    main->game.setGameInPlay = [] { record("game.inPlay"); };
+    main->game.newGameSetUp = [] { record("game.inPlay"); };
     host.stage().addChild(main);
   }
 

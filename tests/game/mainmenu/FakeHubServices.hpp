@@ -12,7 +12,9 @@ struct FakeHubServices : HubServices {
   int origin = KAVMap::PLACE_MARKET;
   int level = 1;
   bool savedGame = false;
-  bool keptAside = false;  // a damaged save was set aside
+  bool keptAside = false;    // a damaged save was set aside
+  bool leftInPlace = false;  // a damaged save could not be set aside
+  bool saveFailed = false;   // the last save could not be written
   bool tracker = true;
   int parks = 1;
   int day = 1;
@@ -45,6 +47,8 @@ struct FakeHubServices : HubServices {
   }
   bool isSavedDataExist() override { return savedGame; }
   bool isSavedGameSetAside() override { return keptAside; }
+  bool isSavedGameLeftInPlace() override { return leftInPlace; }
+  bool isLastSaveFailed() override { return saveFailed; }
   void clearAllSavedData() override {
     calls.push_back("clearSave");
     savedGame = false;
@@ -62,7 +66,7 @@ struct FakeHubServices : HubServices {
   void setIsHasConqueredTheVilla(bool owned) override { villa = owned; }
   double getTotalIncomeFromStands() override { return standIncome; }
   double getTotalIncomeFromTickets() override { return ticketIncome; }
-  void setGameInPlay(bool inPlay) override { calls.push_back(inPlay ? "inPlay" : "notInPlay"); }
+  void newGameChosen() override { calls.push_back("newGameChosen"); }
   std::string sponsorUrl() override { return "https://portal.example/?utm_source=Tarvick%20Games&utm_medium=Games"; }
   std::string addToSiteUrl() override { return "https://portal.example/add?id=7&action=addtosite&link=addtosite"; }
   void resetBreeding() override { calls.push_back("resetBreeding"); }

@@ -11,6 +11,7 @@
 #include "runtime/host/HeadlessHost.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/services/Services.hpp"
+#include "support/TextFit.hpp"
 
 namespace {
 
@@ -164,29 +165,50 @@ TEST_F(MainMenuManagerTest, CreditsSlideInAndOut) {
   EXPECT_EQ(menu->getNumberOfPopUp_Credit(), 0);
 }
 
-// The line about a damaged save shows only while one was kept aside, with or
-// without a good save beside it; New Game goes on as ever.
-TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhenADamagedSaveWasKeptAside) {
+// The note says what became of a saved game that could not be read, and that
+// the last save could not be written, each while it holds, with or without a
+// good save beside it, in lines that fit its box; New Game goes on as ever.
+TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhatBecameOfTheSavedGame) {
   struct Case {
-    bool keptAside, savedGame;
-  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    bool keptAside, leftInPlace, saveFailed, savedGame;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {false, false, false, false, {}},
+      {false, false, false, true, {}},
+      {true, false, false, false, {"SAVED GAME COULD NOT BE READ; KEPT ASIDE"}},
+      {false, true, false, false, {"SAVED GAME COULD NOT BE READ; LEFT IN PLACE"}},
+      {false, false, true, true, {"THE GAME COULD NOT BE SAVED"}},
+      {false, false, true, false, {"THE GAME COULD NOT BE SAVED"}},
+      {true, false, true, true, {"SAVED GAME COULD NOT BE READ; KEPT ASIDE", "THE GAME COULD NOT BE SAVED"}},
+      {false, true, true, false, {"SAVED GAME COULD NOT BE READ; LEFT IN PLACE", "THE GAME COULD NOT BE SAVED"}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.keptAside) + std::to_string(c.savedGame));
+    SCOPED_TRACE(std::to_string(c.keptAside) + std::to_string(c.leftInPlace) + std::to_string(c.saveFailed) +
+                 std::to_string(c.savedGame));
     services->keptAside = c.keptAside;
+    services->leftInPlace = c.leftInPlace;
+    services->saveFailed = c.saveFailed;
     services->savedGame = c.savedGame;
     click("play_btn");
     auto choice = menu->getPopUp_NewGameLoadGame();
     ASSERT_TRUE(choice);
-    auto line = choice->getChildByName("savedGameKeptAside_txt");
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->visible(), c.keptAside);
+    auto note = choice->getChild<rt::TextField>("savedGameNote_txt");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->visible(), !c.lines.empty());
+    if (note->visible()) {
+      EXPECT_EQ(note->lines(), c.lines);
+      EXPECT_EQ(textfit::overflow(*note), "");
+      // Inside the pop-up's frame, under its other texts.
+      auto box = note->getBounds(choice.get());
+      EXPECT_LE(box.y + box.height, 377);
+    }
     EXPECT_EQ(choice->find<rt::SimpleButton>("continue_btn")->visible(), c.savedGame);
     clickIn(*choice, "quit_btn");
   }
-  services->keptAside = true;
+  services->leftInPlace = true;
   services->savedGame = false;
   startNewGame();
-  EXPECT_EQ(services->count("notInPlay"), 1) << "a new game starts as ever";
+  EXPECT_EQ(services->count("newGameChosen"), 1) << "a new game starts as ever";
 }
 
 TEST_F(MainMenuManagerTest, WithoutASaveContinueIsHiddenAndNewGameStartsAtOnce) {
@@ -234,7 +256,7 @@ TEST_F(MainMenuManagerTest, NewGameSlidesToTheMapThenSendsThePlayerToTheMarket) 
   startNewGame();
   const std::vector<std::string> expected = {
       "drip", "reset", "resetBreeding",  // the pop-up
-      "questPoll", "reset", "notInPlay", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
+      "questPoll", "reset", "newGameChosen", "stopDayTimer", "activateDayTimer", "dial:0.000000", "removeParks",
       "unlock", "day:1"};
   auto calls = services->calls;
   calls.erase(std::remove(calls.begin(), calls.end(), "track:play"), calls.end());
@@ -268,7 +290,8 @@ TEST_F(MainMenuManagerTest, ContinueAttachesTheParkBeforeLoading) {
   EXPECT_EQ(services->count("load"), 1) << "the saved game is loaded once";
   EXPECT_LT(at("reset"), at("load")) << "over the reset values";
   EXPECT_EQ(services->count("removeParks"), 0);
-  EXPECT_LT(at("inPlay"), at("activateDayTimer"));
+  EXPECT_LT(at("load"), at("activateDayTimer")) << "the load puts the game in play before the clock runs";
+  EXPECT_EQ(services->count("newGameChosen"), 0);
   host.seconds(1);
   EXPECT_EQ(menu->y(), -480);
   EXPECT_TRUE(events.empty()) << "continue goes to the map, not to the market";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "runtime/store/LocalStore.hpp"
 
@@ -106,16 +109,73 @@ TEST_F(LocalStoreTest, AnUnreadableFileIsMovedAsideAndKept) {
   }
 }
 
-TEST_F(LocalStoreTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  auto s = rt::LocalStore::open("game");
-  s->set("oosneoyz", "good");
+// A write that fails says why, in the system's words, and leaves the old file:
+// a read-only folder, a folder standing where the new file is written, and a
+// store folder whose parent is a file (the last two stop root as well).
+TEST_F(LocalStoreTest, AFailedWriteIsReportedWithItsReasonAndLeavesTheOldFile) {
+  struct Road {
+    const char* name;
+    std::function<void()> fault, mend;
+    int reason;
+    bool stopsRoot;
+  };
+  const Road roads[] = {
+      {"read-only folder", [&] { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+       [&] { fs::permissions(dir, fs::perms::owner_all); }, EACCES, false},
+      {"a folder where the new file goes", [&] { fs::create_directories(dir / "game.store.tmp"); },
+       [&] { fs::remove_all(dir / "game.store.tmp"); }, EISDIR, true},
+      {"the store folder's parent is a file",
+       [&] {
+         fs::rename(base, fs::path(base) += ".moved");
+         std::ofstream(base) << "a file";
+       },
+       [&] {
+         fs::remove(base);
+         fs::rename(fs::path(base) += ".moved", base);
+       },
+       ENOTDIR, true},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    if (!road.stopsRoot && ::geteuid() == 0) continue;  // root writes into read-only folders
+    auto s = rt::LocalStore::open("game");
+    EXPECT_EQ(s->path(), (dir / "game.store").string());
+    s->set("oosneoyz", "good");
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(s->lastError(), "");
+    road.fault();
+    s->set("oosneoyz", "lost");
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(s->lastError(), std::strerror(road.reason));
+    road.mend();
+    EXPECT_EQ(rt::LocalStore::open("game")->get("oosneoyz"), "good");
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(s->lastError(), "") << "the reason goes with a write that worked";
+  }
+}
+
+// An unreadable file whose aside name the system refuses (too long) stays in
+// place, and the store says so; it is written over only once its owner lets
+// the new file take its place.
+TEST_F(LocalStoreTest, AnUnreadableFileThatCannotBeMovedStaysUntilItMayBeReplaced) {
+  const std::string name(240, 's');  // with ".store" it fits; with its aside suffix it does not
+  const fs::path file = dir / (name + ".store");
+  fs::create_directories(dir);
+  std::ofstream(file, std::ios::binary) << "not a store at all";
+  auto s = rt::LocalStore::open(name);
+  EXPECT_FALSE(s->wasSetAside());
+  EXPECT_TRUE(s->wasLeftInPlace());
+  EXPECT_EQ(s->lastError(), std::strerror(ENAMETOOLONG));
+  EXPECT_TRUE(s->fields().empty());
+  s->set("f", "new");
+  EXPECT_FALSE(s->flush()) << "never written over unasked";
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not a store at all");
+  s->replaceUnreadable();
   ASSERT_TRUE(s->flush());
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  s->set("oosneoyz", "lost");
-  EXPECT_FALSE(s->flush());
-  fs::permissions(dir, fs::perms::owner_all);
-  EXPECT_EQ(rt::LocalStore::open("game")->get("oosneoyz"), "good");
+  auto again = rt::LocalStore::open(name);
+  EXPECT_EQ(again->get("f"), "new");
+  EXPECT_FALSE(again->wasLeftInPlace());
 }
 
 TEST_F(LocalStoreTest, NamesAndPathsStayInsideTheStoreFolder) {
