@@ -29,6 +29,18 @@ namespace e2e {
 int run(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
         std::string* out = nullptr);
 
+// How a run with a time limit ended.
+struct Ending {
+  std::optional<int> exitCode;  // nothing when it ran past the limit or died by a signal
+  double seconds = 0;           // how long it ran
+  std::string err;              // what it wrote on stderr
+};
+
+// Runs a program (no shell) for at most `seconds`, then ends it; `extraEnv` is
+// laid over the test's environment and the names in `unset` are taken out.
+Ending runFor(double seconds, const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+              const std::vector<std::string>& unset = {});
+
 struct Image {
   int width = 0, height = 0;
   std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "runtime/audio/SoundLibrary.hpp"
 #include "runtime/host/CairoRenderer.hpp"
@@ -18,10 +19,19 @@ namespace rt {
 
 namespace {
 constexpr int MAX_CATCH_UP_TICKS = 4;
+constexpr const char* NO_DISPLAY =
+    "no display found (no X11 or Wayland display could be opened); run the game from a desktop session, "
+    "or set SDL_VIDEODRIVER=dummy to run it headless";
+
+bool headless(const char* driver) {
+  std::string d = driver ? driver : "";
+  return d.empty() || d == "offscreen" || d == "dummy";
 }
+}  // namespace
 
 struct SdlHost::Impl {
   std::string error;
+  bool noDisplay = false;
   SDL_Window* window = nullptr;
   std::unique_ptr<WindowPresenter> presenter;
   SDL_Cursor* arrow = nullptr;
@@ -37,8 +47,13 @@ struct SdlHost::Impl {
   bool open() {
     // Signals end the program as usual; only the close button saves on the way out.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = SDL_GetError();
+    // SDL falls back on its invisible offscreen driver when no display opens;
+    // the headless drivers are only for those who ask for them by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool askedByName = asked && *asked;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!askedByName && headless(SDL_GetCurrentVideoDriver()))) {
+      noDisplay = !askedByName;
+      error = noDisplay ? NO_DISPLAY : SDL_GetError();
       return false;
     }
     window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -152,7 +167,9 @@ struct SdlHost::Impl {
 };
 
 SdlHost::SdlHost() : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>()) {
-  if (!impl_->open()) std::fprintf(stderr, "brinmoor-vestral: cannot open a window: %s\n", impl_->error.c_str());
+  if (!impl_->open())
+    std::fprintf(stderr, "brinmoor-vestral: %s%s\n", impl_->noDisplay ? "" : "cannot open a window: ",
+                 impl_->error.c_str());
 }
 
 SdlHost::~SdlHost() {
@@ -160,7 +177,9 @@ SdlHost::~SdlHost() {
   stage_->removeChildren();
   TweenEngine::main().killAll();
   TweenEngine::timeline().killAll();
-  SoundLibrary::instance().shutdown();
+  // Without a window the game never ran; asking for the sound library then
+  // would open the sound device only to close it.
+  if (ok()) SoundLibrary::instance().shutdown();
 }
 
 bool SdlHost::ok() const { return impl_->window && impl_->presenter; }
