@@ -351,6 +351,8 @@ std::optional<int> Game::waitForExit(double seconds) {
   return exitCode_;
 }
 
+bool Game::sendSignal(int sig) const { return reap() && kill(pid_, sig) == 0; }
+
 bool Game::closeWindow() const { return !window_.empty() && sendWindowClose(x_.display(), std::stoul(window_)); }
 
 bool Game::resizeWindow(int width, int height) {

@@ -10,6 +10,7 @@
 //   auto shot = game.screenshotStage();  // the stage, brought to 800 × 480
 //   game.clickStage(400, 300);
 //   game.closeWindow();                  // as the window's close button does
+//   game.sendSignal(SIGTERM);            // as a logout does
 //
 // BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
 #include <gtest/gtest.h>
@@ -116,6 +117,8 @@ class Game {
   bool clickStage(double x, double y) const;
   // Asks the window to close as a window manager does for its close button.
   bool closeWindow() const;
+  // Sends the game a signal, as the desktop session or a terminal does.
+  bool sendSignal(int sig) const;
   // Waits for the game to end; its exit code, or nothing when it still runs
   // (or was ended by a signal).
   std::optional<int> waitForExit(double seconds);

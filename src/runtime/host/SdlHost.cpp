@@ -11,6 +11,7 @@
 #include "runtime/audio/SoundLibrary.hpp"
 #include "runtime/host/CairoRenderer.hpp"
 #include "runtime/host/Letterbox.hpp"
+#include "runtime/host/QuitSignals.hpp"
 #include "runtime/host/WindowPresenter.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -45,7 +46,8 @@ struct SdlHost::Impl {
   bool whole = true;               // ... bars and all (a resize, an uncovered window)
 
   bool open() {
-    // Signals end the program as usual; only the close button saves on the way out.
+    // QuitSignals takes the quit signals; SDL's own handlers know no SIGHUP
+    // and no second signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL falls back on its invisible offscreen driver when no display opens;
     // the headless drivers are only for those who ask for them by name.
@@ -115,16 +117,18 @@ struct SdlHost::Impl {
     else AppNotices::instance().notifyDeactivate();
   }
 
+  // The close button or a quit signal: the desktop's quit, not the phone's
+  // exit request. The game may save, but it cannot refuse.
+  static void desktopQuit() {
+    auto& notices = AppNotices::instance();
+    if (notices.exitRequested()) return;
+    notices.notifyWindowClose();
+    notices.exit();
+  }
+
   void handle(const SDL_Event& e, Stage& stage) {
     switch (e.type) {
-      case SDL_QUIT:
-        // The desktop's quit, not the phone's exit request: the game may save,
-        // but it cannot refuse.
-        if (!AppNotices::instance().exitRequested()) {
-          AppNotices::instance().notifyWindowClose();
-          AppNotices::instance().exit();
-        }
-        break;
+      case SDL_QUIT: desktopQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
@@ -192,9 +196,11 @@ int SdlHost::run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double owed = tickSeconds;  // draw the first frame at once
+  QuitSignals::install();
   while (!notices.exitRequested()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e, *stage_);
+    if (QuitSignals::received()) Impl::desktopQuit();
     Uint64 now = SDL_GetPerformanceCounter();
     owed += (now - last) / frequency;
     last = now;
