@@ -199,9 +199,10 @@ TEST(SystemQuit, EachQuitSignalSavesTheGameInPlayAndTheNextRunContinuesIt) {
   }
 }
 
-// The close button during the first second of a new game (the menu's slide to
-// the map, then the wipe): the store then holds no saved game, or one whose
-// park has the free lake stand, never one that Continue cannot play.
+// The close button while the menu slides from the title to the map, in the
+// second after New Game (at 0.2, 0.5 and 0.9 s, all before the park opens):
+// the store then holds no saved game, or one whose park has the free lake
+// stand, never one that Continue cannot play.
 TEST_P(EndToEnd, TheCloseButtonInANewGamesFirstSecondLeavesNoSaveOrOneWithTheLakeStand) {
   e2e::XServer x;
   if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
