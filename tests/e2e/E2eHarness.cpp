@@ -27,15 +27,17 @@ namespace e2e {
 
 namespace {
 
-// The test's own environment with `extra` laid over it. The tests run with SDL's
-// dummy video driver, which the game in the X server must not inherit.
-std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+// The test's own environment with `extra` laid over it and `unset` taken out.
+// The tests run with SDL's dummy video driver, which the game in the X server
+// must not inherit.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra,
+                                         const std::vector<std::string>& unset = {}) {
   auto keyOf = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string kv = *e;
     std::string key = keyOf(kv);
-    bool overridden = key == "SDL_VIDEODRIVER";
+    bool overridden = key == "SDL_VIDEODRIVER" || std::find(unset.begin(), unset.end(), key) != unset.end();
     for (auto& x : extra) overridden = overridden || keyOf(x) == key;
     if (!overridden) env.push_back(kv);
   }
@@ -52,8 +54,9 @@ std::vector<char*> cstrings(std::vector<std::string>& v) {
 
 // Starts a program; stdout to `outFd` (or /dev/null), stderr to `errPath` (or /dev/null).
 pid_t spawn(std::vector<std::string> argv, const std::vector<std::string>& extraEnv, int outFd,
-            const std::string& errPath, const std::vector<int>& closeInChild = {}) {
-  auto env = environmentWith(extraEnv);
+            const std::string& errPath, const std::vector<int>& closeInChild = {},
+            const std::vector<std::string>& unset = {}) {
+  auto env = environmentWith(extraEnv, unset);
   auto args = cstrings(argv);
   auto envp = cstrings(env);
   posix_spawn_file_actions_t fa;
@@ -120,6 +123,32 @@ int run(const std::vector<std::string>& argv, const std::vector<std::string>& ex
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Ending runFor(double seconds, const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+              const std::vector<std::string>& unset) {
+  Ending end;
+  std::string errPath = (std::filesystem::temp_directory_path() / "bv-e2e-err-XXXXXX").string();
+  int errFd = mkstemp(errPath.data());
+  if (errFd < 0) return end;
+  close(errFd);
+  auto start = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  pid_t pid = spawn(argv, extraEnv, -1, errPath, {}, unset);
+  if (pid > 0) {
+    int status = 0;
+    pid_t r = 0;
+    while ((r = waitpid(pid, &status, WNOHANG)) == 0 && elapsed() < seconds) sleepSeconds(0.02);
+    end.seconds = elapsed();
+    if (r == pid && WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+    if (r == 0) stopProcess(pid);
+  }
+  std::ifstream in(errPath);
+  std::stringstream text;
+  text << in.rdbuf();
+  end.err = text.str();
+  std::filesystem::remove(errPath);
+  return end;
 }
 
 Image Image::crop(int x, int y, int w, int h) const {
@@ -321,6 +350,8 @@ std::optional<int> Game::waitForExit(double seconds) {
   while (reap() && std::chrono::steady_clock::now() < deadline) sleepSeconds(0.05);
   return exitCode_;
 }
+
+bool Game::sendSignal(int sig) const { return reap() && kill(pid_, sig) == 0; }
 
 bool Game::closeWindow() const { return !window_.empty() && sendWindowClose(x_.display(), std::stoul(window_)); }
 

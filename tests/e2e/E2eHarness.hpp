@@ -10,6 +10,7 @@
 //   auto shot = game.screenshotStage();  // the stage, brought to 800 × 480
 //   game.clickStage(400, 300);
 //   game.closeWindow();                  // as the window's close button does
+//   game.sendSignal(SIGTERM);            // as a logout does
 //
 // BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ namespace e2e {
 // start; its standard output goes to `out` when given.
 int run(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
         std::string* out = nullptr);
+
+// How a run with a time limit ended.
+struct Ending {
+  std::optional<int> exitCode;  // nothing when it ran past the limit or died by a signal
+  double seconds = 0;           // how long it ran
+  std::string err;              // what it wrote on stderr
+};
+
+// Runs a program (no shell) for at most `seconds`, then ends it; `extraEnv` is
+// laid over the test's environment and the names in `unset` are taken out.
+Ending runFor(double seconds, const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+              const std::vector<std::string>& unset = {});
 
 struct Image {
   int width = 0, height = 0;
@@ -104,6 +117,8 @@ class Game {
   bool clickStage(double x, double y) const;
   // Asks the window to close as a window manager does for its close button.
   bool closeWindow() const;
+  // Sends the game a signal, as the desktop session or a terminal does.
+  bool sendSignal(int sig) const;
   // Waits for the game to end; its exit code, or nothing when it still runs
   // (or was ended by a signal).
   std::optional<int> waitForExit(double seconds);

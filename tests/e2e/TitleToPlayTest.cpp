@@ -1,11 +1,14 @@
 // The real game in a window: from the title, Play and then New Game lead into
 // the game, and the stage shows the island map or the market park; the
-// window's close button then saves that game and ends the program.
+// window's close button, or the system's request to quit, then saves that game
+// and ends the program, and Continue in the next run plays it on.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "E2eHarness.hpp"
@@ -23,9 +26,10 @@
 
 namespace {
 
-// Where the two buttons stand on the stage.
+// Where the buttons stand on the stage.
 constexpr double PLAY_X = 400, PLAY_Y = 262;
 constexpr double NEW_GAME_X = 417.4, NEW_GAME_Y = 256.2;
+constexpr double CONTINUE_X = 417.4, CONTINUE_Y = 176.2;
 
 // A headless picture of a screen, to hold the window's stage against.
 std::vector<std::uint32_t> picture(const std::shared_ptr<rt::DisplayObject>& screen) {
@@ -66,11 +70,12 @@ struct References {
   return ::testing::AssertionSuccess();
 }
 
-// From the start to a new game in play: the PLAY choice, New Game, and then
-// the island map or the market park on the stage.
-::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
+// From the start to a game in play: the PLAY choice, New Game or Continue,
+// and then the island map or the market park on the stage.
+::testing::AssertionResult enterTheGame(const e2e::Game& game, const References& refs, double buttonX,
+                                        double buttonY) {
   if (auto choice = openThePlayChoice(game, refs); !choice) return choice;
-  if (!game.clickStage(NEW_GAME_X, NEW_GAME_Y)) return ::testing::AssertionFailure() << "no click on New Game";
+  if (!game.clickStage(buttonX, buttonY)) return ::testing::AssertionFailure() << "no click on the choice";
   e2e::Image last;
   double bestMap = 0, bestMarket = 0;
   bool inGame = game.waitForStage(10, [&](const e2e::Image& img) {
@@ -85,6 +90,10 @@ struct References {
                                          << bestMarket << "); last stage picture " << last.width << "x"
                                          << last.height << "\n" << game.logText();
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult startNewGame(const e2e::Game& game, const References& refs) {
+  return enterTheGame(game, refs, NEW_GAME_X, NEW_GAME_Y);
 }
 
 // The saved game in the game's folder, read as the game reads it: the entries
@@ -103,6 +112,32 @@ long long savedClock(const std::vector<std::string>& entries) {
   auto day = SavedGamePayload::readWholeNumber(entries[6]);
   auto tick = SavedGamePayload::readWholeNumber(entries[26]);
   return day && tick ? *day * 1000 + *tick : -1;
+}
+
+// Plays the game in play on for a few seconds, so that it stands well past the
+// new game and the saves the game made by itself, then quits it by `quit`. The
+// game must end with 0 within `seconds` and leave a whole saved game newer than
+// the one on disk just before, and nothing beside it; `saved` gets that game.
+::testing::AssertionResult quitInPlay(e2e::Game& game, const std::function<bool()>& quit, double seconds,
+                                      std::vector<std::string>* saved = nullptr) {
+  e2e::sleepSeconds(4);
+  auto before = savedGame(game);
+  long long clockBefore = before ? savedClock(*before) : 0;
+  if (!quit()) return ::testing::AssertionFailure() << "the quit did not reach the game";
+  auto code = game.waitForExit(seconds);
+  if (code != 0)
+    return ::testing::AssertionFailure() << "the game did not end with 0 ("
+                                         << (code ? std::to_string(*code) : "still running or killed") << ")\n"
+                                         << game.logText();
+  auto after = savedGame(game);
+  if (!after) return ::testing::AssertionFailure() << "no whole saved game on disk after the quit";
+  if (savedClock(*after) <= clockBefore)
+    return ::testing::AssertionFailure() << "the save on disk is the one from before the quit (clock " << clockBefore
+                                         << ")";
+  for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
+    if (f.path().extension() != ".store") return ::testing::AssertionFailure() << "left behind: " << f.path();
+  if (saved) *saved = *after;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -124,25 +159,50 @@ TEST_P(EndToEnd, TheCloseButtonSavesTheGameInPlayWholeAndUpToDateThenEndsTheGame
   e2e::Game game(x);
   ASSERT_TRUE(openWindow(game));
   ASSERT_TRUE(startNewGame(game, refs));
-  // Play on for a while after the last save the game made by itself.
-  e2e::sleepSeconds(1);
-  auto before = savedGame(game);
-  long long clockBefore = before ? savedClock(*before) : 0;
-  e2e::sleepSeconds(3);
-  ASSERT_TRUE(game.closeWindow());
-  auto code = game.waitForExit(10);
-  ASSERT_TRUE(code.has_value()) << "the game did not end on the close button\n" << game.logText();
-  EXPECT_EQ(*code, 0) << game.logText();
-  auto after = savedGame(game);
-  ASSERT_TRUE(after.has_value()) << "no whole saved game on disk after the close";
-  EXPECT_GT(savedClock(*after), clockBefore) << "the save on disk is the one from before the close";
-  for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
-    EXPECT_EQ(f.path().extension(), ".store") << "left behind: " << f.path();
+  EXPECT_TRUE(quitInPlay(game, [&] { return game.closeWindow(); }, 10));
 }
 
-// The close button during the first second of a new game (the menu's slide to
-// the map, then the wipe): the store then holds no saved game, or one whose
-// park has the free lake stand, never one that Continue cannot play.
+// A logout or shutdown (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C
+// (SIGINT) during play quit as the close button does: the game in play is
+// saved, the program ends with 0, and Continue in the next run plays that game.
+// They do not depend on the window's size, so they run at the stage's own.
+TEST(SystemQuit, EachQuitSignalSavesTheGameInPlayAndTheNextRunContinuesIt) {
+  e2e::XServer x;
+  if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";
+  References refs;
+  struct Case {
+    int sig;
+    const char* name;
+  };
+  for (Case c : {Case{SIGTERM, "SIGTERM"}, Case{SIGHUP, "SIGHUP"}, Case{SIGINT, "SIGINT"}}) {
+    SCOPED_TRACE(c.name);
+    e2e::Game game(x);
+    ASSERT_TRUE(game.waitForWindow(10)) << game.logText();
+    ASSERT_TRUE(startNewGame(game, refs));
+    std::vector<std::string> saved;
+    ASSERT_TRUE(quitInPlay(game, [&] { return game.sendSignal(c.sig); }, 5, &saved));
+
+    e2e::Game next(x, [&](const std::string& dataDir) {
+      std::filesystem::copy(game.dataDir() + "/brinmoor-vestral", dataDir + "/brinmoor-vestral");
+    });
+    ASSERT_TRUE(next.waitForWindow(10)) << next.logText();
+    ASSERT_TRUE(enterTheGame(next, refs, CONTINUE_X, CONTINUE_Y));
+    ASSERT_TRUE(next.closeWindow());
+    ASSERT_EQ(next.waitForExit(10), 0) << next.logText();
+    auto continued = savedGame(next);
+    ASSERT_TRUE(continued.has_value()) << "no whole saved game after the continued game closed";
+    // Game time and gold only grow in the second the continued game ran.
+    EXPECT_GE(savedClock(*continued), savedClock(saved)) << "Continue played another game than the one saved";
+    EXPECT_GE(SavedGamePayload::readWholeNumber((*continued)[4]).value_or(-1),
+              SavedGamePayload::readWholeNumber(saved[4]).value_or(0))
+        << "gold";
+  }
+}
+
+// The close button while the menu slides from the title to the map, in the
+// second after New Game (at 0.2, 0.5 and 0.9 s, all before the park opens):
+// the store then holds no saved game, or one whose park has the free lake
+// stand, never one that Continue cannot play.
 TEST_P(EndToEnd, TheCloseButtonInANewGamesFirstSecondLeavesNoSaveOrOneWithTheLakeStand) {
   e2e::XServer x;
   if (!x.ok()) GTEST_SKIP() << "no virtual X server here (" << x.why() << "), so the window test cannot run";

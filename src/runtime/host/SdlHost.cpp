@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "runtime/audio/SoundLibrary.hpp"
 #include "runtime/host/CairoRenderer.hpp"
 #include "runtime/host/Letterbox.hpp"
+#include "runtime/host/QuitSignals.hpp"
 #include "runtime/host/WindowPresenter.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -18,10 +20,19 @@ namespace rt {
 
 namespace {
 constexpr int MAX_CATCH_UP_TICKS = 4;
+constexpr const char* NO_DISPLAY =
+    "no display found (no X11 or Wayland display could be opened); run the game from a desktop session, "
+    "or set SDL_VIDEODRIVER=dummy to run it headless";
+
+bool headless(const char* driver) {
+  std::string d = driver ? driver : "";
+  return d.empty() || d == "offscreen" || d == "dummy";
 }
+}  // namespace
 
 struct SdlHost::Impl {
   std::string error;
+  bool noDisplay = false;
   SDL_Window* window = nullptr;
   std::unique_ptr<WindowPresenter> presenter;
   SDL_Cursor* arrow = nullptr;
@@ -35,10 +46,16 @@ struct SdlHost::Impl {
   bool whole = true;               // ... bars and all (a resize, an uncovered window)
 
   bool open() {
-    // Signals end the program as usual; only the close button saves on the way out.
+    // QuitSignals takes the quit signals; SDL's own handlers know no SIGHUP
+    // and no second signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = SDL_GetError();
+    // SDL falls back on its invisible offscreen driver when no display opens;
+    // the headless drivers are only for those who ask for them by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool askedByName = asked && *asked;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!askedByName && headless(SDL_GetCurrentVideoDriver()))) {
+      noDisplay = !askedByName;
+      error = noDisplay ? NO_DISPLAY : SDL_GetError();
       return false;
     }
     window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -100,16 +117,18 @@ struct SdlHost::Impl {
     else AppNotices::instance().notifyDeactivate();
   }
 
+  // The close button or a quit signal: the desktop's quit, not the phone's
+  // exit request. The game may save, but it cannot refuse.
+  static void desktopQuit() {
+    auto& notices = AppNotices::instance();
+    if (notices.exitRequested()) return;
+    notices.notifyWindowClose();
+    notices.exit();
+  }
+
   void handle(const SDL_Event& e, Stage& stage) {
     switch (e.type) {
-      case SDL_QUIT:
-        // The desktop's quit, not the phone's exit request: the game may save,
-        // but it cannot refuse.
-        if (!AppNotices::instance().exitRequested()) {
-          AppNotices::instance().notifyWindowClose();
-          AppNotices::instance().exit();
-        }
-        break;
+      case SDL_QUIT: desktopQuit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
@@ -152,7 +171,9 @@ struct SdlHost::Impl {
 };
 
 SdlHost::SdlHost() : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>()) {
-  if (!impl_->open()) std::fprintf(stderr, "brinmoor-vestral: cannot open a window: %s\n", impl_->error.c_str());
+  if (!impl_->open())
+    std::fprintf(stderr, "brinmoor-vestral: %s%s\n", impl_->noDisplay ? "" : "cannot open a window: ",
+                 impl_->error.c_str());
 }
 
 SdlHost::~SdlHost() {
@@ -160,7 +181,9 @@ SdlHost::~SdlHost() {
   stage_->removeChildren();
   TweenEngine::main().killAll();
   TweenEngine::timeline().killAll();
-  SoundLibrary::instance().shutdown();
+  // Without a window the game never ran; asking for the sound library then
+  // would open the sound device only to close it.
+  if (ok()) SoundLibrary::instance().shutdown();
 }
 
 bool SdlHost::ok() const { return impl_->window && impl_->presenter; }
@@ -173,9 +196,11 @@ int SdlHost::run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double owed = tickSeconds;  // draw the first frame at once
+  QuitSignals::install();
   while (!notices.exitRequested()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e, *stage_);
+    if (QuitSignals::received()) Impl::desktopQuit();
     Uint64 now = SDL_GetPerformanceCounter();
     owed += (now - last) / frequency;
     last = now;

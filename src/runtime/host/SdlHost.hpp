@@ -5,9 +5,11 @@
 // (catching up at most a few ticks, then dropping time). Focus loss and gain
 // become deactivate and activate notices and Escape the back key. The close
 // button is the desktop's quit: the window-close notice goes out (the game
-// saves on it) and the program ends, whatever the game says. It also ends once
-// the game calls AppNotices::exit(). How the picture reaches the window is
-// WindowPresenter's business.
+// saves on it) and the program ends, whatever the game says. SIGTERM, SIGHUP
+// and SIGINT are the same quit (QuitSignals). It also ends once the game calls
+// AppNotices::exit(). With no display to open it opens nothing and says so;
+// SDL's dummy and offscreen drivers run only when asked for by name. How the
+// picture reaches the window is WindowPresenter's business.
 #include <functional>
 #include <memory>
 #include <string>
