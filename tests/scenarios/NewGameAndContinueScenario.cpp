@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "game/core/DayInfo.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
 #include "game/core/SaveLoadManager.hpp"
+#include "game/core/StringOperation.hpp"
 #include "game/database/DatabaseKAVMap.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/mainmenu/MainMenuManager.hpp"
@@ -162,6 +165,42 @@ TEST_F(NewGameAndContinueScenario, ContinueResumesTheSavedGameOnTheMap) {
   host.seconds(1.5);
   EXPECT_NEAR(menu->y(), -480, 1e-9);
   EXPECT_TRUE(menu->visible()) << "continue stays on the map";
+}
+
+// The park runs hidden from start-up, so its gold text was written before the
+// load, and before any purchase made away from it: the market opens on the gold
+// of now.
+TEST_F(NewGameAndContinueScenario, TheMarketOpensOnTheGoldOfNowAfterAContinueOrAPurchaseElsewhere) {
+  click(*play(), "newGame_btn");
+  settleInTheMarket();
+  backToTheMap();
+  walkTo(KAVMap::PLACE_LAKE);  // away from the market, so the way back is a walk
+  state.setUserMoney(1234);
+  ASSERT_TRUE(saves.saveGame());
+  boot();
+  click(*play(), "continue_btn");
+  host.seconds(1.5);
+  auto park = main->getEnviroZEL();
+  ASSERT_TRUE(park);
+  // Goes to the market; the gold shown and held on the frame the park appears.
+  auto openTheMarket = [&] {
+    EXPECT_TRUE(host.clickObject(*map->getPlaceButton(KAVMap::PLACE_MARKET)));
+    for (int i = 0; i < 2000 && !park->visible(); ++i) host.tick();
+    EXPECT_TRUE(park->visible());
+    auto seen = std::pair{park->getChild<rt::TextField>("userMoney_txt")->text(),
+                          StringOperation::getSplitNumberStringBy3(state.getUserMoney())};
+    host.seconds(1.5);  // and any tip it brings
+    return seen;
+  };
+  auto [shown, held] = openTheMarket();
+  EXPECT_EQ(shown, held) << "after a continue";
+  main->remove_PopUp_TipsAndTutorial();
+  click(*park, "close_btn");
+  host.seconds(1.5);
+  main->remove_PopUp_TipsAndTutorial();
+  state.setUserMoney(34);  // what a purchase in the shop writes
+  std::tie(shown, held) = openTheMarket();
+  EXPECT_EQ(shown, held) << "after a purchase elsewhere";
 }
 
 TEST_F(NewGameAndContinueScenario, NewGameClosesPlacesAndPutsTheExplorerAtTheMarket) {

@@ -286,6 +286,8 @@ void EnviroZEL::updatePopularityStar() {
 void EnviroZEL::show() {
   if (removed_) return;
   updatePopularityStar();
+  // Gold changed while the park was hidden (a load, the shop, the villa) without a word to it.
+  updateUserMoney_txt();
   // Emptied first, so showing a park that is already shown never doubles a species.
   removeAllAquariumFishs();
   if (vidaDurivAquarium1_mc) vidaDurivAquarium1_mc->activateFish(VidaDurivAquarium::ID_FISH_WATER_TYPE_FRESH_WATER);
