@@ -32,7 +32,7 @@
 namespace {
 
 // The sanitizer build runs unoptimised and many times slower: a shorter soak there.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BV_SANITIZE)
 constexpr int DAYS = 3, REFERENCE_DAY = 2;
 #else
 constexpr int DAYS = 100, REFERENCE_DAY = 10;

@@ -442,7 +442,7 @@ class Playthrough {
 }  // namespace
 
 TEST(Playthrough, FromANewGameToTheVilla) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BV_SANITIZE)
   if (!std::getenv("BV_PLAYTHROUGH")) GTEST_SKIP() << "hours under the sanitizer; scripts/playthrough runs it";
 #endif
   MathFunctions::seed(2026);

@@ -16,7 +16,7 @@
 namespace {
 
 // The sanitizer build runs unoptimised and many times slower: two days there.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BV_SANITIZE)
 constexpr int DAYS = 2;
 #else
 constexpr int DAYS = 10;

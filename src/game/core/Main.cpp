@@ -42,8 +42,6 @@
 namespace {
 LastInstance<Main> lastBuilt;
 
-constexpr const char* EVENT_REMOVE = "EVENT_REMOVE";
-constexpr const char* SHOW_MAIN_MENU = "SHOW_MAIN_MENU";
 constexpr double DAY_TICK_SECONDS = 0.1;
 constexpr int SUBDAY_COUNTER_MAX_AS_NEW_DAY = GlobalVariableManager::SUBDAY_COUNTER_MAX_AS_NEW_DAY;
 constexpr double MEMORY_CLEANUP_SECONDS = 10;

@@ -207,7 +207,7 @@ void DatabaseFish::addFishFound(int fishId, int amount) {
   state.addTotalFishCatchUsingCertainRod(state.getIdRodUsed(), amount);
 
   if (reportQuest(DatabaseQuest::ID_QUEST_CATCH_A_FISH, getTotalNumberOfCatchedFish())) {
-    rt::Tweener::delayedCall(1, [this] {
+    rt::Tweener::delayedCall(1, [] {
       GameNotices::getInstance().announce(GameNotice::TipDue, ID_TUTORIAL_HAVE_COMPLETED_THE_1ST_LEVEL);
     }, this);
   }
