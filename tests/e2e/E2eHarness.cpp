@@ -45,6 +45,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra,
   return env;
 }
 
+std::string wholeFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::vector<char*> cstrings(std::vector<std::string>& v) {
   std::vector<char*> out;
   for (auto& s : v) out.push_back(s.data());
@@ -143,10 +150,7 @@ Ending runFor(double seconds, const std::vector<std::string>& argv, const std::v
     if (r == pid && WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
     if (r == 0) stopProcess(pid);
   }
-  std::ifstream in(errPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  end.err = text.str();
+  end.err = wholeFile(errPath);
   std::filesystem::remove(errPath);
   return end;
 }
@@ -370,12 +374,7 @@ bool Game::resizeWindow(int width, int height) {
   return false;
 }
 
-std::string Game::logText() const {
-  std::ifstream in(logPath_);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Game::logText() const { return wholeFile(logPath_); }
 
 bool Game::waitForWindow(double seconds) {
   seconds *= patience();
