@@ -25,8 +25,8 @@ class HubServices {
   // Saved game
   virtual void saveGame();
   virtual bool isSavedDataExist();
-  // A damaged saved game was kept aside, or could not be and stays in place,
-  // and no good save was made since.
+  // A damaged saved game was kept aside (or, the second, could not be and
+  // stays in place), and no good save was made since.
   virtual bool isSavedGameSetAside();
   virtual bool isSavedGameLeftInPlace();
   // The last save could not be written, and none has been since.
