@@ -7,9 +7,16 @@
 // logged or saved. FUSER must never change: saved games are checked against it.
 #include <string>
 
+#include "BuildInfo.hpp"
+
 struct Settings {
   static constexpr const char* GAME_TITLE = "Brinmoor Vestral";
   static constexpr const char* GAME_VERSION = "1.2.1";
+  // The desktop program: its name, its package version and the application id
+  // that its desktop entry, icons, metadata and window class all share.
+  static constexpr const char* PROGRAM_NAME = BV_PROGRAM;
+  static constexpr const char* PROGRAM_VERSION = BV_VERSION;
+  static constexpr const char* APPLICATION_ID = BV_APP_ID;
   // Expected download size in bytes (the loading screen waits for 99.5 % of it).
   static constexpr double BYTES_SIZE_OF_THIS_GAME = 10800000;
 
