@@ -12,10 +12,30 @@ namespace {
 
 // The goldfish: orange on blue reads at every size, and its round body keeps its shape at 16 px.
 constexpr int ICON_FISH = 8;
-// Below this the icon is a badge and a fish only: rim lines, waves and bubbles would be mud.
-constexpr int DETAILED = 48;
-// From this size on the fish bites on a line with a hook.
-constexpr int WITH_LINE = 64;
+
+// How the icon is laid out from a size on. Small icons are a badge and a big,
+// level fish: a rim's edge, waves, bubbles or a line would be mud there.
+struct Layout {
+  int fromSize;
+  double fishLength;  // of the side
+  double tilt;        // degrees, nose up
+  double fishX, fishY;
+  bool detailed;      // the rim's dark edge, the shadow, waves and bubbles
+  bool line;
+};
+constexpr Layout LAYOUTS[] = {
+    {0, 0.80, 0, 0.50, 0.50, false, false},
+    {32, 0.70, -8, 0.50, 0.51, false, false},
+    {48, 0.58, -12, 0.51, 0.53, true, false},
+    {64, 0.58, -12, 0.51, 0.53, true, true},
+};
+
+const Layout& layoutFor(int size) {
+  const Layout* chosen = &LAYOUTS[0];
+  for (const Layout& l : LAYOUTS)
+    if (size >= l.fromSize) chosen = &l;
+  return *chosen;
+}
 
 // All lengths are fractions of the icon's side.
 constexpr double CX = 0.5, CY = 0.485, RADIUS = 0.465;
@@ -77,33 +97,29 @@ void paintLine(rt::Graphics& g, double s, double mouthX, double mouthY) {
 
 std::shared_ptr<rt::MovieClip> makeAppIcon(int size) {
   const double s = size;
-  const bool detailed = size >= DETAILED;
+  const Layout& layout = layoutFor(size);
   auto mc = std::make_shared<rt::MovieClip>();
 
   auto badge = std::make_shared<rt::Shape>();
-  paintBadge(badge->graphics(), s, detailed);
-  if (detailed) {
+  paintBadge(badge->graphics(), s, layout.detailed);
+  if (layout.detailed) {
     paintWaves(badge->graphics(), s);
     paintBubbles(badge->graphics(), s);
   }
   mc->addChild(badge);
 
-  // The fish swims up a little; small icons give it more of the badge.
-  const double length = detailed ? 0.58 : 0.68, tilt = -12;
   const rt::Rect box = fishBox(ICON_FISH, FISH_SIZE_NORMAL);
-  const double scale = length * s / box.width;
   auto fish = std::make_shared<rt::Shape>();
-  paintFish(fish->graphics(), ICON_FISH, FISH_SIZE_NORMAL, FishPose{0, 0, scale, true, 0.3});
-  const double fx = 0.51, fy = 0.53;
-  fish->setPosition(fx * s, fy * s);
-  fish->setRotation(tilt);
+  paintFish(fish->graphics(), ICON_FISH, FISH_SIZE_NORMAL, FishPose{0, 0, layout.fishLength * s / box.width, true, 0.3});
+  fish->setPosition(layout.fishX * s, layout.fishY * s);
+  fish->setRotation(layout.tilt);
   mc->addChild(fish);
 
-  if (size >= WITH_LINE) {
+  if (layout.line) {
     auto line = std::make_shared<rt::Shape>();
     // The snout: the box's right end, turned with the fish.
-    const double a = tilt * M_PI / 180, half = length / 2 * 0.98;
-    paintLine(line->graphics(), s, fx + half * std::cos(a), fy + half * std::sin(a) + 0.015);
+    const double a = layout.tilt * M_PI / 180, half = layout.fishLength / 2 * 0.98;
+    paintLine(line->graphics(), s, layout.fishX + half * std::cos(a), layout.fishY + half * std::sin(a) + 0.015);
     mc->addChild(line);
   }
   return mc;
