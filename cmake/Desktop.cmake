@@ -33,7 +33,12 @@ configure_file(data/brinmoor-vestral.6.in ${BV_DATA}/${BV_PROGRAM}.6 @ONLY)
 install(TARGETS brinmoor-vestral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${BV_DATA}/${BV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BV_DATA}/${BV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${BV_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# File by file, so that an icon left in the build folder by an older size list is not installed.
+foreach(icon ${BV_ICONS})
+  file(RELATIVE_PATH place ${BV_ICON_DIR} ${icon})
+  get_filename_component(place ${place} DIRECTORY)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${place})
+endforeach()
 install(FILES ${BV_DATA}/${BV_PROGRAM}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md LICENSE DESTINATION ${BV_DOCDIR})
 
