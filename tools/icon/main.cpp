@@ -46,6 +46,8 @@ bool writePng(const std::filesystem::path& out, const std::string& id, int size)
 bool writeSvg(const std::filesystem::path& out, const std::string& id) {
   auto file = folder(out, "scalable") / (id + ".svg");
   cairo_surface_t* s = cairo_svg_surface_create(file.c_str(), SVG_SIZE, SVG_SIZE);
+  // Icon themes measure in pixels; Cairo's default, points, would make it a third larger.
+  cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
   paint(s, SVG_SIZE);
   cairo_surface_finish(s);
   bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
