@@ -1,6 +1,9 @@
 #include "assets/core/AppIconArt.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "assets/common/FishPainter.hpp"
 #include "assets/common/Palette.hpp"
