@@ -15,6 +15,7 @@ set(BV_ICONS ${BV_ICON_DIR}/scalable/apps/${BV_APP_ID}.svg)
 foreach(size ${BV_ICON_SIZES})
   list(APPEND BV_ICONS ${BV_ICON_DIR}/${size}x${size}/apps/${BV_APP_ID}.png)
 endforeach()
+list(JOIN BV_ICON_SIZES ", " bv_icon_size_text)
 add_executable(app-icon tools/icon/main.cpp)
 target_link_libraries(app-icon PRIVATE ${BV_WHOLE})
 add_custom_command(OUTPUT ${BV_ICONS}
@@ -22,7 +23,7 @@ add_custom_command(OUTPUT ${BV_ICONS}
           "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0"
           $<TARGET_FILE:app-icon> ${BV_ICON_DIR} ${BV_APP_ID} ${BV_ICON_SIZES}
   DEPENDS app-icon
-  COMMENT "Drawing the icon at ${BV_ICON_SIZES} px and as SVG")
+  COMMENT "Drawing the icon at ${bv_icon_size_text} px and as SVG")
 add_custom_target(app-icons ALL DEPENDS ${BV_ICONS})
 
 set(BV_DATA ${CMAKE_BINARY_DIR}/data)
