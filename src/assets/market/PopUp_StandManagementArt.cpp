@@ -131,11 +131,7 @@ std::shared_ptr<rt::MovieClip> makeTab(const std::string& label, std::uint32_t c
 
 void drawBoard(rt::Graphics& g) {
   w::PanelStyle style;
-  style.shadow = false;
-  g.noLine();
-  g.beginFill(pal::SHADOW, 0.25);
-  g.drawRoundRect(BOARD_L + BOARD_SHADOW, BOARD_T + BOARD_SHADOW, BOARD_R - BOARD_L, BOARD_B - BOARD_T, style.radius);
-  g.endFill();
+  style.shadowDrop = BOARD_SHADOW;
   w::drawPanel(g, BOARD_L, BOARD_T, BOARD_R - BOARD_L, BOARD_B - BOARD_T, style);
 }
 
