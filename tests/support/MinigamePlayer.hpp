@@ -1,7 +1,9 @@
 #pragma once
 // A scripted player of the catch minigame, for tests, snapshots and benchmarks:
-// it aims at the fish that comes first when one comes before the next pair, else
-// at the pair's tunnel, and taps when the bait would sink below the level it wants.
+// it aims at the fish that comes first when one comes before the next pair; else
+// it threads the pair's tunnel at the height of the fish behind that pair, as far
+// as the tunnel allows, so as to meet that fish once the pair has passed; and it
+// taps when the bait would sink below the level it wants.
 #include <algorithm>
 
 #include "game/ruvezuzivevad/Bait.hpp"
@@ -20,26 +22,41 @@ inline bool wantsTap(const RuvezuZivevadManager& game, bool chaseFish = true) {
   double rise = 0;
   if (b->getWeight() > 0)
     for (double v = b->floatSpeed + b->getWeight(); v < 0; v += b->getWeight()) rise -= v;
-  // The pair in view: the nearest one whose column still reaches the bait.
-  double top = 10.0 * game.getUpperLength(), bottom = top + 150, pairX = 1e9;
+  // The pair in view: the nearest one whose column still reaches the bait;
+  // the next pair is the one after it.
+  double top = 10.0 * game.getUpperLength(), bottom = top + 150, pairX = 1e9, nextX = 1e9;
   for (int i = 0; i < game.getNumberOfBarrier(); ++i) {
     double x = game.getBarrier(i)->x();
     if (x > 52 && x < pairX) pairX = x;
   }
   for (int i = 0; i < game.getNumberOfBarrier(); ++i) {
     auto bar = game.getBarrier(i);
+    if (bar->x() > pairX && bar->x() < nextX) nextX = bar->x();
     if (bar->x() != pairX) continue;
     if (bar->isUpperBarrier()) top = bar->y() + bar->getDrawnHeight();
     else bottom = bar->y();
   }
-  double level = std::min(top + w / 2 + rise + 4, bottom - 12);
-  // Only a fish ahead of the pair in view is worth going for: the one behind
-  // the last pair never reaches the bait, the trip ends first.
+  // The safe levels in the tunnel: high enough that the lower barrier is not
+  // touched, low enough that a tap's rise stays clear of the upper one.
+  const double lowest = bottom - 12, highest = std::min(top + w / 2 + rise + 4, lowest);
+  double level = highest;
   if (chaseFish && b->isAvailable()) {
+    auto fishLevel = [](const FlappyFish& f) { return std::clamp(f.y() + 10, 40.0, 470.0); };
+    bool ahead = false;
     for (int i = 0; i < game.getNumberOfFlappyFish(); ++i) {
       auto f = game.getFlappyFish(i);
       if (f->x() > 60 && f->x() < pairX && (pairX - f->x() > 60 || pairX > 400)) {
-        level = std::clamp(f->y() + 10, 40.0, 470.0);
+        level = fishLevel(*f);
+        ahead = true;
+        break;
+      }
+    }
+    // No fish to meet before the pair: thread its tunnel at the height of the
+    // fish behind it, to meet that fish once the pair has passed.
+    for (int i = 0; !ahead && i < game.getNumberOfFlappyFish(); ++i) {
+      auto f = game.getFlappyFish(i);
+      if (f->x() > pairX && f->x() < nextX) {
+        level = std::clamp(fishLevel(*f), highest, lowest);
         break;
       }
     }

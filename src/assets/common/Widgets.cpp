@@ -141,7 +141,7 @@ void drawPanel(rt::Graphics& g, double x, double y, double w, double h, const Pa
   g.noLine();
   if (st.shadow) {
     g.beginFill(palette::SHADOW, 0.25);
-    g.drawRoundRect(x + 4, y + 8, w, h, st.radius);
+    g.drawRoundRect(x + 4, y + st.shadowDrop, w, h, st.radius);
     g.endFill();
   }
   g.beginFill(st.edge);

@@ -57,6 +57,9 @@ struct PanelStyle {
   double radius = 22;
   double edgeWidth = 5;
   bool shadow = true;
+  // How far the shadow falls below the panel; a panel that ends near the
+  // picture's bottom edge wants less.
+  double shadowDrop = 8;
 };
 
 // A rounded panel in the box x, y, w, h with a drop shadow, a thick edge and a

@@ -6,6 +6,9 @@
 // stand-body tab, chosen by two folder tabs on the board's top edge. A tab's
 // frame 1 is the tab at rest, frame 2 the chosen one, which takes the sheet's
 // colour and stands taller. The close button sits on the board's corner.
+// All of the board is in the picture, its lower border and corners too: its
+// shadow drops only a little, so that the board can end close to the bottom
+// edge and still hold the sheet and the stall's foot inside its frame.
 #include "assets/common/FishPainter.hpp"
 #include "assets/common/Palette.hpp"
 #include "assets/common/Widgets.hpp"
@@ -18,8 +21,8 @@ namespace pal = art::palette;
 namespace w = art::widgets;
 namespace park = art::park;
 
-constexpr double BOARD_L = 6, BOARD_T = 176, BOARD_R = 794, BOARD_B = 478;
-constexpr double SHEET_L = 172, SHEET_T = 198, SHEET_R = 782, SHEET_B = 466;
+constexpr double BOARD_L = 6, BOARD_T = 176, BOARD_R = 794, BOARD_B = 476, BOARD_SHADOW = 3;
+constexpr double SHEET_L = 172, SHEET_T = 198, SHEET_R = 782, SHEET_B = 465;
 constexpr double TAB_W = 130, TAB_H = 34, TAB_X1 = 244, TAB_X2 = 384, TAB_BASE = BOARD_T + 8;
 constexpr double TITLE_X = 590;
 constexpr double BOX_X0 = 232, BOX_DX = 122, BOX_TOP = 204;
@@ -127,7 +130,9 @@ std::shared_ptr<rt::MovieClip> makeTab(const std::string& label, std::uint32_t c
 }
 
 void drawBoard(rt::Graphics& g) {
-  w::drawPanel(g, BOARD_L, BOARD_T, BOARD_R - BOARD_L, BOARD_B - BOARD_T + 20);
+  w::PanelStyle style;
+  style.shadowDrop = BOARD_SHADOW;
+  w::drawPanel(g, BOARD_L, BOARD_T, BOARD_R - BOARD_L, BOARD_B - BOARD_T, style);
 }
 
 void paintStandManagement(rt::MovieClip& mc) {

@@ -46,10 +46,6 @@ void PopUp_BuyVilla::onClickYes_btn() {
     removeUsingTween();
     return;
   }
-  if (!canPay()) {
-    showChoice(false);
-    return;
-  }
   GlobalVariableManager::getInstance().addUserMoney(-PRICE);
   removeUsingTween();  // unwires the buttons: one purchase per pop-up
   auto hold = sharedSelf();

@@ -6,8 +6,9 @@
 //
 // Easy to get wrong: each click on the bridge opens one, so several may be
 // open. Yes buys only while the villa is not owned yet (otherwise it just
-// closes, taking nothing), tests the gold again (it may have gone meanwhile;
-// the pop-up then turns to the OK message), and buys once per pop-up.
+// closes, taking nothing), and buys once per pop-up. It does not test the
+// gold again: the question made when it opened stands, and while the map
+// shows the gold can only grow.
 #include "game/mainmenu/MenuPopUp.hpp"
 
 class PopUp_BuyVilla : public MenuPopUp {

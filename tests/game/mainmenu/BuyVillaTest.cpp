@@ -149,24 +149,24 @@ TEST_F(BuyVilla, YesOnTwoQuestionsBuysOnceInEitherOrder) {
   }
 }
 
-// Yes tests the gold again: money spent while the question was open turns it
-// into the shortfall message, and OK closes it without a purchase.
-TEST_F(BuyVilla, YesTestsTheGoldAgain) {
+// The gold is judged once, when the question opens: a yes after the gold fell
+// below the price still buys, takes the whole price and slides out, rather
+// than turning into the shortfall message.
+TEST_F(BuyVilla, YesDoesNotTestTheGoldAgain) {
   state.setUserMoney(100000);
   clickBridge();
   host.seconds(1.2);
   ASSERT_EQ(message(), ASK);
+  auto asked = question();
   state.addUserMoney(-1);
-  ASSERT_TRUE(host.clickObject(*question()->button("yes_btn")));
-  EXPECT_EQ(bought, 0);
-  EXPECT_EQ(message(), SHORT);
-  EXPECT_FALSE(question()->button("yes_btn")->visible());
-  ASSERT_TRUE(question()->button("ok_btn")->visible());
-  EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 1);
-  ASSERT_TRUE(host.clickObject(*question()->button("ok_btn")));
+  ASSERT_TRUE(host.clickObject(*asked->button("yes_btn")));
+  EXPECT_EQ(bought, 1);
+  EXPECT_EQ(state.getUserMoney(), 99999 - PopUp_BuyVilla::PRICE);
+  EXPECT_EQ(asked->find<rt::TextField>("message_txt")->text(), ASK);
+  EXPECT_FALSE(asked->button("ok_btn")->visible());
+  EXPECT_TRUE(asked->isLeaving());
   host.seconds(1);
-  EXPECT_EQ(bought, 0);
-  EXPECT_EQ(state.getUserMoney(), 99999);
+  EXPECT_FALSE(asked->parent());
   EXPECT_EQ(map->getNumberOfPopUp_BuyVilla(), 0);
 }
 

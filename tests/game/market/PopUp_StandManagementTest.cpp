@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "StandPopUpFixture.hpp"
+#include "assets/market/ParkPeople.hpp"
 #include "game/market/PopUp_BuyANewStand.hpp"
 #include "game/market/SellerOfStand.hpp"
 #include "game/market/StandEvent.hpp"
+#include "support/StageFit.hpp"
 
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(StandPopUpTest, TabsSwitchTheContentAndEveryOpeningStartsOnGoods) {
   auto again = openStandPopUp();
   EXPECT_EQ(again->getIdManageStand(), PopUp_StandManagement::ID_MANAGE_STAND_GOODS);
   EXPECT_TRUE(again->goodsBoxManager_mc->visible());
+}
+
+// Once slid in, the whole panel is in view on either tab: its border and
+// corners, the seller's stall down to its foot, and the seller in any head.
+TEST_F(StandPopUpTest, ThePanelAndItsSellerLieInsideThePicture) {
+  auto p = openStandPopUp();
+  ASSERT_NEAR(p->y(), 0, 1e-9);
+  for (int tab : {PopUp_StandManagement::ID_MANAGE_STAND_GOODS, PopUp_StandManagement::ID_MANAGE_STAND_BODY}) {
+    SCOPED_TRACE(tab);
+    click(*p->manageStandBtn_mc[tab]);
+    ASSERT_EQ(p->getIdManageStand(), tab);
+    EXPECT_EQ(stagefit::overflow(*p), "");
+  }
+  for (int head = 1; head <= static_cast<int>(art::park::SELLER_HEADS.size()); ++head) {
+    p->seller_mc->showAppearance(head, Stand::ID_COLOUR_GREEN, Stand::ID_COLOUR_GREEN);
+    EXPECT_EQ(stagefit::overflow(*p->seller_mc), "") << "head " << head;
+  }
 }
 
 TEST_F(StandPopUpTest, CloseHidesTheArrowAtTheClickThenSlidesDownAndGoesOnce) {

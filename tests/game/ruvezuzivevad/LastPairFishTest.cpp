@@ -128,25 +128,55 @@ TEST_F(LastPair, BaitOnTheLastLowerBarrierAsItPassesBreaksTheLine) {
   EXPECT_GT(broken, 0);
 }
 
-// A lake trip of one pair has one fish, and it swims behind that pair: even a
-// player who goes for every fish, on the strongest rod, lands nothing.
+// A lake trip of one pair has one fish, and it swims behind that pair. Here it
+// swims at a height inside the tunnel, and the player goes for it with the bait
+// that holds a height best (the heaviest, its taps the shortest), on the
+// strongest rod: the bait meets the pass level with the fish, yet the trip
+// succeeds first and lands nothing. A line break goes its own way (its
+// message, then the report 2 s later) and never passes for such a trip.
 TEST_F(LastPair, LakeTripOfOnePairLandsNoFish) {
+  constexpr int METAL_JIG = 4, JARVIS_ROD = 4;
   int succeeded = 0;
   for (int radar : {0, 3}) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
       SCOPED_TRACE(testing::Message() << "radar " << radar << " seed " << seed);
       MathFunctions::seed(seed);
       reports.clear();
-      loadout(radar, 5, 4);
+      loadout(radar, METAL_JIG, JARVIS_ROD);
       start(1, 0);
       ASSERT_EQ(game->getNumberOfBarriers(), 1);
       ASSERT_EQ(game->getArrayOfIdFishToAttach().size(), 1u);
+      frames = 0;
       startRunning();
-      playUntilReported();
-      tick(90);
+      int brokeOn = -1, endedOn = -1;
+      bool placed = false;
+      while (reports.empty() && frames < 4000) {
+        playFrame();
+        if (!placed && game->getNumberOfFlappyFish() == 1) {
+          // From the tunnel's upper part to its lower one, as the seed goes.
+          const double top = game->getBarrier(0)->y() + game->getBarrier(0)->getDrawnHeight();
+          game->getFlappyFish()->setY(top + 30 + (seed % 4) * 30);
+          placed = true;
+        }
+        if (endedOn < 0 && game->isGamePaused()) endedOn = frames;
+        for (int i = 0; brokeOn < 0 && i < game->getNumberOfFishOnScene(); ++i)
+          if (game->getFishOnScene(i)->idMessage == FishOnScene::ID_MESSAGE_LINE_BREAK) brokeOn = frames;
+      }
+      ASSERT_TRUE(placed);
       ASSERT_EQ(reports.size(), 1u);
-      EXPECT_EQ(reports[0].fish, -1);
-      succeeded += !reports[0].lost && game->getNumberOfPassedBarrier() == 2;
+      EXPECT_EQ(reports[0], (TripReport{1, -1, -1, false, 0}));
+      if (brokeOn >= 0) {
+        EXPECT_EQ(reports[0].frame, brokeOn + 59) << "a line break reports after its message";
+        EXPECT_LT(game->getNumberOfPassedBarrier(), 2);
+      } else {
+        EXPECT_EQ(game->getNumberOfPassedBarrier(), 2);
+        EXPECT_EQ(reports[0].frame, endedOn) << "a success reports at once";
+        const rt::Rect fish = game->getFlappyFish()->getHitBox(), hook = bait()->getHitBox();
+        EXPECT_TRUE(hook.y < fish.y + fish.height && fish.y < hook.y + hook.height)
+            << "the bait at " << hook.y << ".." << hook.y + hook.height << ", the fish at " << fish.y << ".."
+            << fish.y + fish.height;
+        ++succeeded;
+      }
       drop();
     }
   }
