@@ -381,7 +381,12 @@ TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptAsideStaysInPlaceUntilANewGame) {
     saves.setIsGameInPlay(true);
     EXPECT_FALSE(saves.saveGame());
     EXPECT_EQ(onDisk(), damaged);
+    saves.clearAllSavedData();
+    EXPECT_EQ(onDisk(), damaged) << "nor erased";
+    EXPECT_EQ(saves.damagedSave(), SaveLoadManager::DamagedSave::LeftInPlace);
     saves.newGameChosen();
+    EXPECT_EQ(saves.damagedSave(), SaveLoadManager::DamagedSave::None) << "the player let it go";
+    EXPECT_EQ(onDisk(), damaged) << "until the new game's first save";
     EXPECT_FALSE(saves.isSavedDataExist());
     saves.newGameSetUp();
     ASSERT_TRUE(saves.saveGame()) << "the new game's save takes its place";
@@ -394,6 +399,33 @@ TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptAsideStaysInPlaceUntilANewGame) {
     deep.reset();
     saves.reopenStore();
   }
+}
+
+// A damaged save copied aside whose store then cannot be written without it (a
+// folder where the store writes its new file): told like every failed save,
+// with the store's path and the system's reason, and asked until a save works.
+TEST_F(SavedGame, AStoreThatCannotBeWrittenAfterItsSaveWasSetAsideIsTold) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(rt::LocalStore::rootDirectory()) / "TarvickGames_brinmoor_vestral.store";
+  auto& saves = SaveLoadManager::getInstance();
+  saveLateGame();
+  ASSERT_TRUE(storefaults::damageTheField("TarvickGames_brinmoor_vestral", "oosneoyz"));
+  const std::string damaged = *stored();
+  saves.reopenStore();
+  std::optional<storefaults::FolderInTheWay> blocker(fs::path(file) += ".tmp");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(saves.isSavedDataExist());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "brinmoor-vestral: the saved game could not be written to " + file.string() + ": " +
+                      std::strerror(EISDIR) + "\n");
+  EXPECT_TRUE(saves.isLastSaveFailed());
+  EXPECT_TRUE(saves.isSavedGameSetAside()) << "its copy is safe";
+  EXPECT_EQ(asideFields(), std::vector<std::string>{damaged});
+  blocker.reset();
+  saves.setIsGameInPlay(true);
+  ASSERT_TRUE(saves.saveGame());
+  EXPECT_FALSE(saves.isLastSaveFailed());
+  saves.reopenStore();
 }
 
 // A save the store cannot write, in a store folder that cannot be made (its
