@@ -38,7 +38,8 @@ class SaveLoadManager {
 
   // True when a saved game is there and passes every check.
   virtual bool isSavedDataExist();
-  // Removes every field of the store and writes it at once.
+  // Removes every field of the store and writes it at once; not while a
+  // damaged save is left in place.
   virtual void clearAllSavedData();
   // Gathers, wraps and writes the saved game. False (nothing written) while no
   // game is in play, or when the store could not be written.
@@ -49,14 +50,17 @@ class SaveLoadManager {
   virtual bool loadGame();
 
   // What became of a saved game found unreadable (by the store or by the
-  // checks), until the next good save or the player's new game:
+  // checks), until the next good save or the player's new game. Each case has
+  // its own question below.
   enum class DamagedSave {
     None,
-    // A copy is safe elsewhere: nothing is lost, New Game asks no question.
+    // isSavedGameSetAside(): a copy is safe elsewhere. Nothing is lost, and
+    // New Game asks no question.
     KeptAside,
-    // No copy could be made and the file stays as it is: New Game asks the
-    // confirmation. Yes (newGameChosen) lets the new game's first save take
-    // its place; no leaves it untouched.
+    // isSavedGameLeftInPlace(): no copy could be made and the file stays as it
+    // is. New Game asks the confirmation: yes (newGameChosen) plays on and the
+    // new game's first save takes the old file's place; no leaves the file as
+    // it is.
     LeftInPlace,
   };
   DamagedSave damagedSave() const { return damaged_; }

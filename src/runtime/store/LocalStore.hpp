@@ -7,9 +7,9 @@
 //
 // Easy to get wrong: a file that could not be moved stays where it was, and
 // the store only reports it (unreadable(), fixed at opening). Whether the
-// file may go is its owner's decision, given at each flush: by default flush()
-// refuses to write over it, so a store whose owner knows nothing of it never
-// loses it.
+// file may go is its owner's decision, given at each flush: by default a flush
+// of a store opened over such a file refuses, so an owner that knows nothing
+// of it never loses it.
 #include <map>
 #include <memory>
 #include <optional>
