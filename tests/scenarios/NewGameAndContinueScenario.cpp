@@ -85,8 +85,11 @@ class NewGameAndContinueScenario : public ::testing::Test {
     host.seconds(0.5);  // the wipe opens the place
   }
   // The PLAY choice's note as shown ("" when hidden).
-  static std::string note(const PopUp_NewGameLoadGame& choice) {
-    auto t = choice.getChild<rt::TextField>("savedGameNote_txt");
+  static std::string note(const PopUp_NewGameLoadGame& choice) { return shown(choice, "savedGameNote_txt"); }
+  // The line under New Game: how the game is saved, or that it could not be.
+  static std::string saving(const PopUp_NewGameLoadGame& choice) { return shown(choice, "saving_txt"); }
+  static std::string shown(const PopUp_NewGameLoadGame& choice, const std::string& name) {
+    auto t = choice.getChild<rt::TextField>(name);
     return t && t->visible() ? t->text() : "";
   }
   double dialRotation() const { return DayInfo::getInstance()->circularLoader_mc->halfCircular1_mc->rotation(); }
@@ -325,8 +328,9 @@ TEST_F(NewGameAndContinueScenario, ADamagedSaveIsKeptAsideAndThePlayChoiceSaysSo
 
 // A damaged save whose copy cannot be written, by the store (no name for the
 // aside file fits the system) or by the checks (a folder where the copy's file
-// goes): it stays where it was, the PLAY choice says so, and the new game the
-// player then starts is saved over it.
+// goes): it stays where it was and the PLAY choice says so. New Game asks
+// first: no leaves the file as it was, byte for byte; yes starts the new game,
+// whose first save takes the old file's place.
 TEST_F(NewGameAndContinueScenario, ANewGameIsSavedOverADamagedSaveThatStayedInPlace) {
   namespace fs = std::filesystem;
   for (bool storeRoad : {true, false}) {
@@ -355,9 +359,24 @@ TEST_F(NewGameAndContinueScenario, ANewGameIsSavedOverADamagedSaveThatStayedInPl
     EXPECT_NE(said.find(file.string() + " stays there"), std::string::npos) << said;
     EXPECT_FALSE(choice->find<rt::SimpleButton>("continue_btn")->visible());
     EXPECT_EQ(note(*choice), "SAVED GAME COULD NOT BE READ; LEFT IN PLACE");
+    auto onDisk = [&] {
+      std::ifstream in(file, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string damaged = onDisk();
     click(*choice, "newGame_btn");
+    ASSERT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 1) << "its only copy: the player is asked";
+    click(*choice->getPopUp_NewGameConfirmation(), "no_btn");
+    host.seconds(2.5);
+    EXPECT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 0);
+    EXPECT_EQ(menu->getNumberOfPopUp_NewGameLoadGame(), 1) << "no: the choice is offered again";
+    EXPECT_EQ(onDisk(), damaged) << "no leaves the file as it was";
+    EXPECT_TRUE(saves.isSavedGameLeftInPlace());
+    click(*choice, "newGame_btn");
+    click(*choice->getPopUp_NewGameConfirmation(), "yes_btn");
     settleInTheMarket();
     EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1);
+    EXPECT_NE(onDisk(), damaged) << "the first save took its place";
     saves.reopenStore();  // the next run finds the new game
     boot();
     EXPECT_TRUE(play()->find<rt::SimpleButton>("continue_btn")->visible()) << "the first stand saved the new game";
@@ -390,14 +409,15 @@ TEST_F(NewGameAndContinueScenario, AFailedSaveIsToldAndTheGameGoesOn) {
   EXPECT_EQ(main->getEnviroZEL()->getNumberOfStand(), 1) << "the game went on";
   auto choice = play();
   ASSERT_TRUE(choice);
-  EXPECT_EQ(note(*choice), "THE GAME COULD NOT BE SAVED");
+  EXPECT_EQ(saving(*choice), "THE GAME COULD NOT BE SAVED");
+  EXPECT_EQ(note(*choice), "") << "said once, in the place of the promise";
   // The folder can be made again: the next save works and the note goes.
   fs::remove(folder.parent_path());
   click(*choice, "continue_btn");
   host.seconds(1.5);
   click(*map, "close_btn");
   host.seconds(1.5);
-  EXPECT_EQ(note(*play()), "");
+  EXPECT_EQ(saving(*play()), "YOUR GAME IS SAVED ON EVERY TRIP");
   saves.reopenStore();
   boot();
   EXPECT_TRUE(play()->find<rt::SimpleButton>("continue_btn")->visible()) << "saved in the store folder";

@@ -126,6 +126,17 @@ struct SaveKeptAside : HubServices {
   bool isSavedDataExist() override { return false; }
   bool isSavedGameSetAside() override { return true; }
 };
+// The last save could not be written, a good one from before is there.
+struct SaveFailed : WithSave {
+  bool isLastSaveFailed() override { return true; }
+};
+// A damaged saved game could not be kept aside and stays in place, and the
+// saves since failed as well.
+struct SaveLeftInPlace : HubServices {
+  bool isSavedDataExist() override { return false; }
+  bool isSavedGameLeftInPlace() override { return true; }
+  bool isLastSaveFailed() override { return true; }
+};
 // The PLAY choice as those services have it.
 void playChoiceWith(rt::HeadlessHost& host, std::shared_ptr<HubServices> services) {
   HubServices::use(std::move(services));
@@ -139,6 +150,20 @@ SNAPSHOT("popup_continue_or_new_game",
          [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<WithSave>()); });
 SNAPSHOT("popup_new_game_save_kept_aside",
          [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<SaveKeptAside>()); });
+SNAPSHOT("popup_new_game_save_failed",
+         [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<SaveFailed>()); });
+SNAPSHOT("popup_new_game_save_left_in_place",
+         [](rt::HeadlessHost& host) { playChoiceWith(host, std::make_shared<SaveLeftInPlace>()); });
+// New Game over the save left in place: the confirmation first.
+SNAPSHOT("popup_new_game_save_left_in_place_asks", [](rt::HeadlessHost& host) {
+  HubServices::use(std::make_shared<SaveLeftInPlace>());
+  auto menu = menuScene(host);
+  menu->onClickPlay_btn();
+  host.tick(45);
+  menu->getPopUp_NewGameLoadGame()->onClickNewGame_btn();
+  host.tick(1);
+  HubServices::use(nullptr);
+});
 
 #include "game/core/Main.hpp"
 #include "game/core/SaveLoadManager.hpp"

@@ -75,9 +75,9 @@ void paintNewGameLoadGame(rt::MovieClip& mc) {
            rt::Placement{PLAY_X, CONTINUE_Y});
   mc.place(1, 1, "newGame_btn", [] { return button("NEW GAME", p::BUTTON, 230); },
            rt::Placement{PLAY_X, CONTINUE_Y + 80});
-  text(mc, "", "YOUR GAME IS SAVED ON EVERY TRIP", PLAY_X, CONTINUE_Y + 128, 340, 13);
-  // Up to two lines that the pop-up writes when the saved game could not be
-  // read or written.
+  // How the game is saved; the pop-up puts the failure line here while saves fail.
+  text(mc, "saving_txt", "YOUR GAME IS SAVED ON EVERY TRIP", PLAY_X, CONTINUE_Y + 128, 340, 13);
+  // Up to two lines that the pop-up writes when the saved game could not be read.
   text(mc, "savedGameNote_txt", "", PLAY_X, CONTINUE_Y + 150, 360, 12, w::shade(p::BUTTON_RED, -0.25), 40);
   // The look of an unavailable continue rests out of sight while continue is offered.
   mc.place(1, 1, "continueNotExist_mc", [] {

@@ -28,11 +28,11 @@ std::string SaveLoadManager::storeName() {
 void SaveLoadManager::reopenStore() {
   store_ = rt::LocalStore::open(storeName(), Settings::SAVE_STORE_PATH);
   writeFailed_ = false;
-  keepUnreadable_ = store_->wasLeftInPlace();
-  unreadable_ = store_->wasSetAside()      ? Unreadable::KeptAside
-                : store_->wasLeftInPlace() ? Unreadable::LeftInPlace
-                                           : Unreadable::None;
-  if (keepUnreadable_)
+  using Found = rt::LocalStore::Unreadable;
+  damaged_ = store_->unreadable() == Found::MovedAside    ? DamagedSave::KeptAside
+             : store_->unreadable() == Found::LeftInPlace ? DamagedSave::LeftInPlace
+                                                          : DamagedSave::None;
+  if (damaged_ == DamagedSave::LeftInPlace)
     tell("the unreadable saved game in " + store_->path() + " stays there, it could not be moved aside: " +
          store_->lastError());
 }
@@ -46,18 +46,26 @@ bool SaveLoadManager::isSavedDataExist() {
   return false;
 }
 
-void SaveLoadManager::clearAllSavedData() { wrote(store_->clear()); }
+void SaveLoadManager::clearAllSavedData() {
+  if (damaged_ == DamagedSave::LeftInPlace) return;  // it goes only by the player's new game
+  wrote(store_->clear(rt::LocalStore::LeftFile::Replace));
+}
 
 bool SaveLoadManager::saveGame() {
-  if (play_ != Play::InPlay || keepUnreadable_) return false;
+  if (play_ != Play::InPlay || damaged_ == DamagedSave::LeftInPlace) return false;
   auto& state = GlobalVariableManager::getInstance();
   state.saveGame();
   store_->set(SAVED_FIELD, SavedGameEnvelope::wrap(SavedGamePayload::join(state.arrayOfSavedVariable)));
-  if (!wrote(store_->flush())) return false;
+  if (!write()) return false;
   writeFailed_ = false;
-  unreadable_ = Unreadable::None;
+  damaged_ = DamagedSave::None;
   GameNotices::getInstance().announce(GameNotice::GameSaved);
   return true;
+}
+
+bool SaveLoadManager::write() {
+  if (damaged_ == DamagedSave::LeftInPlace) return false;  // until the player lets it go
+  return wrote(store_->flush(rt::LocalStore::LeftFile::Replace));
 }
 
 bool SaveLoadManager::wrote(bool ok) {
@@ -84,9 +92,8 @@ bool SaveLoadManager::loadGame() {
 
 void SaveLoadManager::newGameChosen() {
   play_ = Play::SettingUp;
-  if (!keepUnreadable_) return;
-  keepUnreadable_ = false;
-  store_->replaceUnreadable();
+  if (damaged_ != DamagedSave::LeftInPlace) return;
+  damaged_ = DamagedSave::None;
   store_->remove(SAVED_FIELD);  // no longer offered; the new game's save takes its place
 }
 
@@ -106,15 +113,13 @@ void SaveLoadManager::setAside(const std::string& stored) {
   aside->set(std::string(SAVED_FIELD) + "_" + std::to_string(n), stored);
   if (!aside->flush()) {
     // Keep it where it is rather than lose it.
-    if (!keepUnreadable_)
+    if (damaged_ != DamagedSave::LeftInPlace)
       tell("the unreadable saved game in " + store_->path() + " stays there, it could not be copied to " +
            aside->path() + ": " + aside->lastError());
-    unreadable_ = Unreadable::LeftInPlace;
-    keepUnreadable_ = true;
+    damaged_ = DamagedSave::LeftInPlace;
     return;
   }
-  unreadable_ = Unreadable::KeptAside;
-  keepUnreadable_ = false;
+  damaged_ = DamagedSave::KeptAside;
   store_->remove(SAVED_FIELD);
-  store_->flush();
+  write();
 }

@@ -14,8 +14,9 @@
 //   moved aside into the store "TarvickGames_brinmoor_vestral_damaged" (kept,
 //   never overwritten) and isSavedDataExist() is false. A store file the store
 //   itself could not read is kept aside by the store. Where either copy could
-//   not be made, the damaged save stays where it was and nothing is saved over
-//   it until the player, told so, chooses a new game.
+//   not be made, the damaged save stays where it was and nothing is written
+//   over it until the player, told so, confirms a new game. This manager alone
+//   holds what became of it (damagedSave()); the store only reports its file.
 // - A write that fails is told: one line on stderr for each run of failures,
 //   and isLastSaveFailed() until a save succeeds. The game goes on.
 #include <memory>
@@ -37,7 +38,8 @@ class SaveLoadManager {
 
   // True when a saved game is there and passes every check.
   virtual bool isSavedDataExist();
-  // Removes every field of the store and writes it at once.
+  // Removes every field of the store and writes it at once; not while a
+  // damaged save is left in place.
   virtual void clearAllSavedData();
   // Gathers, wraps and writes the saved game. False (nothing written) while no
   // game is in play, or when the store could not be written.
@@ -47,16 +49,28 @@ class SaveLoadManager {
   // save aside.
   virtual bool loadGame();
 
-  // A saved game was found unreadable (by the store or by the checks) and no
-  // good save was made since: it was kept aside, or it could not be and stays
-  // where it was.
-  bool isSavedGameSetAside() const { return unreadable_ == Unreadable::KeptAside; }
-  bool isSavedGameLeftInPlace() const { return unreadable_ == Unreadable::LeftInPlace; }
+  // What became of a saved game found unreadable (by the store or by the
+  // checks), until the next good save or the player's new game. Each case has
+  // its own question below.
+  enum class DamagedSave {
+    None,
+    // isSavedGameSetAside(): a copy is safe elsewhere. Nothing is lost, and
+    // New Game asks no question.
+    KeptAside,
+    // isSavedGameLeftInPlace(): no copy could be made and the file stays as it
+    // is. New Game asks the confirmation: yes (newGameChosen) plays on and the
+    // new game's first save takes the old file's place; no leaves the file as
+    // it is.
+    LeftInPlace,
+  };
+  DamagedSave damagedSave() const { return damaged_; }
+  bool isSavedGameSetAside() const { return damaged_ == DamagedSave::KeptAside; }
+  bool isSavedGameLeftInPlace() const { return damaged_ == DamagedSave::LeftInPlace; }
   // The last write of the saved game failed and no save has worked since.
   bool isLastSaveFailed() const { return writeFailed_; }
 
-  // The player chose a new game: out of play until it is set up. An unreadable
-  // save left in place may now be saved over: the player was told of it.
+  // The player chose a new game: out of play until it is set up. A damaged
+  // save left in place may now be saved over: the player confirmed it.
   void newGameChosen();
   // The chosen new game has its park, the first stand to come: in play.
   void newGameSetUp();
@@ -72,14 +86,15 @@ class SaveLoadManager {
 
  private:
   enum class Play { None, SettingUp, InPlay };
-  enum class Unreadable { None, KeptAside, LeftInPlace };
   void setAside(const std::string& stored);
+  // Writes the store; never while a damaged save is left in place. A failed
+  // write is told.
+  bool write();
   // Tells a failed write of the saved game, once for a run of failures.
   bool wrote(bool ok);
 
   std::shared_ptr<rt::LocalStore> store_;
   Play play_ = Play::None;
-  Unreadable unreadable_ = Unreadable::None;
-  bool keepUnreadable_ = false;  // the save left in place may not be written over
+  DamagedSave damaged_ = DamagedSave::None;
   bool writeFailed_ = false;
 };

@@ -25,9 +25,12 @@ class HubServices {
   // Saved game
   virtual void saveGame();
   virtual bool isSavedDataExist();
-  // A damaged saved game was kept aside (or, the second, could not be and
-  // stays in place), and no good save was made since.
+  // A damaged saved game, until the next good save. Kept aside: a copy is
+  // safe elsewhere, and New Game asks no question.
   virtual bool isSavedGameSetAside();
+  // Left in place: no copy could be made and the file stays. New Game asks the
+  // confirmation; yes plays on and the new game's first save takes the old
+  // file's place, no leaves the file as it is.
   virtual bool isSavedGameLeftInPlace();
   // The last save could not be written, and none has been since.
   virtual bool isLastSaveFailed();
@@ -44,7 +47,8 @@ class HubServices {
   virtual void setIsHasConqueredTheVilla(bool owned);
   virtual double getTotalIncomeFromStands();
   virtual double getTotalIncomeFromTickets();
-  // The player chose a new game: the saved game says when it is in play.
+  // The player chose (or confirmed) a new game: the saved game says when it is
+  // in play, and a damaged save left in place may now be saved over.
   virtual void newGameChosen();
   virtual std::string highScoreId();
   // The whole links, query included.

@@ -17,8 +17,9 @@ struct NoteLine {
 constexpr NoteLine NOTE_LINES[] = {
     {&HubServices::isSavedGameSetAside, "SAVED GAME COULD NOT BE READ; KEPT ASIDE"},
     {&HubServices::isSavedGameLeftInPlace, "SAVED GAME COULD NOT BE READ; LEFT IN PLACE"},
-    {&HubServices::isLastSaveFailed, "THE GAME COULD NOT BE SAVED"},
 };
+// Stands in the place of the line that promises a save on every trip.
+constexpr const char* SAVE_FAILED_LINE = "THE GAME COULD NOT BE SAVED";
 }  // namespace
 
 PopUp_NewGameLoadGame::PopUp_NewGameLoadGame() : MenuPopUp("mainmenu.PopUp_NewGameLoadGame") {}
@@ -33,9 +34,15 @@ void PopUp_NewGameLoadGame::init() {
   std::string lines;
   for (const NoteLine& line : NOTE_LINES)
     if ((HubServices::get().*line.holds)()) lines += (lines.empty() ? "" : "\n") + std::string(line.text);
-  if (auto note = getChild<rt::TextField>("savedGameNote_txt")) {
+  auto note = getChild<rt::TextField>("savedGameNote_txt");
+  if (note) {
     note->setText(lines);
     note->setVisible(!lines.empty());
+  }
+  auto saving = getChild<rt::TextField>("saving_txt");
+  if (saving && HubServices::get().isLastSaveFailed()) {
+    saving->setText(SAVE_FAILED_LINE);
+    if (note) saving->setColor(note->format().color);  // in the colour of the other failures
   }
   if (saveExisted_) {
     wire("continue_btn", [this] { onClickContinue_btn(); });
@@ -51,8 +58,11 @@ void PopUp_NewGameLoadGame::onClickQuit_btn() {
 }
 
 void PopUp_NewGameLoadGame::onClickNewGame_btn() {
-  HubServices::get().playDrip();
-  if (HubServices::get().isSavedDataExist()) attachPopUp_NewGameConfirmation();
+  auto& services = HubServices::get();
+  services.playDrip();
+  // A damaged save that could not be kept elsewhere is the player's only copy:
+  // it goes only when the player says yes, as a good one does.
+  if (services.isSavedDataExist() || services.isSavedGameLeftInPlace()) attachPopUp_NewGameConfirmation();
   else startNewGame();
 }
 

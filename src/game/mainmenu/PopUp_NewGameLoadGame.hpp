@@ -1,8 +1,11 @@
 #pragma once
 // New game or continue. Continue is offered only when a saved game exists;
-// a new game over a saved game asks first. A note (savedGameNote_txt) says when
-// the saved game could not be read, and what became of it, and when the last
-// save could not be written. The pop-up prepares the game state
+// a new game over a saved game asks first, and so does one over a damaged save
+// left in place (no copy of it exists elsewhere); over one kept aside it does
+// not. A note (savedGameNote_txt) says when the saved game could not be read,
+// and what became of it; while the last save failed, the failure line stands
+// where the game promises a save on every trip (saving_txt), never both. The
+// pop-up prepares the game state
 // and then tells the title menu which way was chosen: REMOVE_THIS_AND_GO_TO_GAME,
 // a QVEvent whose payload is [ID_NEW_GAME] or [ID_CONTINUE_GAME].
 #include <string>

@@ -164,10 +164,8 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
       store->fields_.clear();
       unreadable = true;
     }
-    if (unreadable) {
-      store->setAside_ = moveAside(store->file_, store->error_);
-      store->leftInPlace_ = store->stuck_ = !store->setAside_;
-    }
+    if (unreadable)
+      store->unreadable_ = moveAside(store->file_, store->error_) ? Unreadable::MovedAside : Unreadable::LeftInPlace;
   }
   return store;
 }
@@ -187,8 +185,8 @@ bool LocalStore::failed(int err) {
   return false;
 }
 
-bool LocalStore::flush() {
-  if (stuck_) {
+bool LocalStore::flush(LeftFile left) {
+  if (unreadable_ == Unreadable::LeftInPlace && left == LeftFile::Keep) {
     error_ = "an unreadable file that could not be moved aside is in the way";
     return false;
   }
@@ -204,7 +202,9 @@ bool LocalStore::flush() {
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return failed(errno);
-  int err = writeAll(fd, encode(fields_)) && ::fsync(fd) == 0 ? 0 : errno;
+  int err = 0;
+  if (!writeAll(fd, encode(fields_))) err = errno;
+  else if (::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), file.c_str()) != 0) err = errno;
   if (err) {
@@ -216,9 +216,9 @@ bool LocalStore::flush() {
   return true;
 }
 
-bool LocalStore::clear() {
+bool LocalStore::clear(LeftFile left) {
   fields_.clear();
-  return flush();
+  return flush(left);
 }
 
 }  // namespace rt

@@ -3,10 +3,13 @@
 // $XDG_DATA_HOME/brinmoor-vestral/ (or ~/.local/share/brinmoor-vestral/).
 // flush() writes a temporary file in the same folder, syncs it and renames it
 // over the old one, so a failed write never damages the last good store. A file
-// that cannot be read is moved aside (kept) and the store starts empty; the
-// store says so (wasSetAside). One that could not be moved stays where it was
-// (wasLeftInPlace) and is never written over: flush() refuses until the owner
-// says it may take its place (replaceUnreadable).
+// that cannot be read is moved aside (kept) and the store starts empty.
+//
+// Easy to get wrong: a file that could not be moved stays where it was, and
+// the store only reports it (unreadable(), fixed at opening). Whether the
+// file may go is its owner's decision, given at each flush: by default a flush
+// of a store opened over such a file refuses, so an owner that knows nothing
+// of it never loses it.
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,30 +29,29 @@ class LocalStore {
   void set(const std::string& field, std::string value);
   void remove(const std::string& field);
   const std::map<std::string, std::string>& fields() const { return fields_; }
+  // What opening found: no unreadable file, one moved aside, or one that
+  // could not be moved and was left in place.
+  enum class Unreadable { None, MovedAside, LeftInPlace };
+  Unreadable unreadable() const { return unreadable_; }
+  // Whether a flush may write over an unreadable file left in place.
+  enum class LeftFile { Keep, Replace };
+
   // Writes to disk; false (and the old file untouched) when the write failed.
-  bool flush();
+  bool flush(LeftFile left = LeftFile::Keep);
   // Empties the store and its file.
-  bool clear();
+  bool clear(LeftFile left = LeftFile::Keep);
   // The store's file.
   const std::string& path() const { return file_; }
   // Why the last flush, or the move aside at opening, failed, in the system's
   // words (strerror); empty once a flush has worked.
   const std::string& lastError() const { return error_; }
-  // True when opening found the file unreadable and moved it aside.
-  bool wasSetAside() const { return setAside_; }
-  // True when opening found the file unreadable and could not move it aside.
-  bool wasLeftInPlace() const { return leftInPlace_; }
-  // From now on flush() may write over the unreadable file left in place.
-  void replaceUnreadable() { stuck_ = false; }
 
  private:
   bool failed(int err);
   std::string file_;
   std::map<std::string, std::string> fields_;
   std::string error_;
-  bool setAside_ = false;
-  bool leftInPlace_ = false;
-  bool stuck_ = false;  // flush() refuses: the unreadable file may not be written over
+  Unreadable unreadable_ = Unreadable::None;
 };
 
 }  // namespace rt

@@ -381,7 +381,12 @@ TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptAsideStaysInPlaceUntilANewGame) {
     saves.setIsGameInPlay(true);
     EXPECT_FALSE(saves.saveGame());
     EXPECT_EQ(onDisk(), damaged);
+    saves.clearAllSavedData();
+    EXPECT_EQ(onDisk(), damaged) << "nor erased";
+    EXPECT_EQ(saves.damagedSave(), SaveLoadManager::DamagedSave::LeftInPlace);
     saves.newGameChosen();
+    EXPECT_EQ(saves.damagedSave(), SaveLoadManager::DamagedSave::None) << "the player let it go";
+    EXPECT_EQ(onDisk(), damaged) << "until the new game's first save";
     EXPECT_FALSE(saves.isSavedDataExist());
     saves.newGameSetUp();
     ASSERT_TRUE(saves.saveGame()) << "the new game's save takes its place";
@@ -396,14 +401,42 @@ TEST_F(SavedGame, ADamagedSaveThatCannotBeKeptAsideStaysInPlaceUntilANewGame) {
   }
 }
 
+// A damaged save copied aside whose store then cannot be written without it (a
+// folder where the store writes its new file): told like every failed save,
+// with the store's path and the system's reason, and asked until a save works.
+TEST_F(SavedGame, AStoreThatCannotBeWrittenAfterItsSaveWasSetAsideIsTold) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(rt::LocalStore::rootDirectory()) / "TarvickGames_brinmoor_vestral.store";
+  auto& saves = SaveLoadManager::getInstance();
+  saveLateGame();
+  ASSERT_TRUE(storefaults::damageTheField("TarvickGames_brinmoor_vestral", "oosneoyz"));
+  const std::string damaged = *stored();
+  saves.reopenStore();
+  std::optional<storefaults::FolderInTheWay> blocker(fs::path(file) += ".tmp");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(saves.isSavedDataExist());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "brinmoor-vestral: the saved game could not be written to " + file.string() + ": " +
+                      std::strerror(EISDIR) + "\n");
+  EXPECT_TRUE(saves.isLastSaveFailed());
+  EXPECT_TRUE(saves.isSavedGameSetAside()) << "its copy is safe";
+  EXPECT_EQ(asideFields(), std::vector<std::string>{damaged});
+  blocker.reset();
+  saves.setIsGameInPlay(true);
+  ASSERT_TRUE(saves.saveGame());
+  EXPECT_FALSE(saves.isLastSaveFailed());
+  saves.reopenStore();
+}
+
 // A save the store cannot write, in a store folder that cannot be made (its
 // parent is a file) or with a folder where the store writes its new file: the
 // save is refused and told, on stderr once for each run of failures, with the
-// store's path and the system's reason, and asked until a save works. The old
-// save stays.
+// store's path and the system's reason, and asked until a save works. On both
+// roads an old save is there, and it stays.
 TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldUntilASaveWorks) {
   namespace fs = std::filesystem;
   const fs::path underAFile = storefaults::folderUnderAFile();
+  const fs::path away = fs::path(underAFile.parent_path()) += ".away";
   struct Road {
     const char* name;
     fs::path folder;
@@ -411,12 +444,17 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldUntilASaveWorks) {
     int reason;
   };
   const Road roads[] = {
+      // The folder with the old save is moved off and a file takes its name.
       {"a store folder under a file", underAFile,
        [&](const fs::path&) {
-         fs::remove_all(underAFile.parent_path());
+         fs::rename(underAFile.parent_path(), away);
          std::ofstream(underAFile.parent_path()) << "x";
        },
-       [&](const fs::path&) { fs::remove(underAFile.parent_path()); }, ENOTDIR},
+       [&](const fs::path&) {
+         if (fs::is_regular_file(underAFile.parent_path())) fs::remove(underAFile.parent_path());
+         if (fs::exists(away)) fs::rename(away, underAFile.parent_path());
+       },
+       ENOTDIR},
       {"a folder where the new file is written", rt::LocalStore::rootDirectory(),
        [](const fs::path& file) { fs::create_directories(fs::path(file) += ".tmp"); },
        [](const fs::path& file) { fs::remove_all(fs::path(file) += ".tmp"); }, EISDIR},
@@ -445,9 +483,7 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldUntilASaveWorks) {
       EXPECT_EQ(saveTelling(), std::make_pair(false, std::string())) << "said once";
       EXPECT_TRUE(saves.isLastSaveFailed());
       road.mend(file);
-      if (road.reason == EISDIR) {
-        EXPECT_EQ(stored(), before) << "the old save stays";
-      }
+      EXPECT_EQ(stored(), before) << "the old save stays";
       EXPECT_EQ(saveTelling(), std::make_pair(true, std::string()));
       EXPECT_FALSE(saves.isLastSaveFailed());
     }

@@ -165,10 +165,12 @@ TEST_F(MainMenuManagerTest, CreditsSlideInAndOut) {
   EXPECT_EQ(menu->getNumberOfPopUp_Credit(), 0);
 }
 
-// The note says what became of a saved game that could not be read, and that
-// the last save could not be written, each while it holds, with or without a
-// good save beside it, in lines that fit its box; New Game goes on as ever.
+// The note says what became of a saved game that could not be read, while it
+// holds, with or without a good save beside it, in lines that fit its box. A
+// save that failed takes the place of the promise of a save on every trip:
+// one line, never the promise above the failure.
 TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhatBecameOfTheSavedGame) {
+  const std::string promise = "YOUR GAME IS SAVED ON EVERY TRIP", failed = "THE GAME COULD NOT BE SAVED";
   struct Case {
     bool keptAside, leftInPlace, saveFailed, savedGame;
     std::vector<std::string> lines;
@@ -177,10 +179,10 @@ TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhatBecameOfTheSavedGame) {
       {false, false, false, true, {}},
       {true, false, false, false, {"SAVED GAME COULD NOT BE READ; KEPT ASIDE"}},
       {false, true, false, false, {"SAVED GAME COULD NOT BE READ; LEFT IN PLACE"}},
-      {false, false, true, true, {"THE GAME COULD NOT BE SAVED"}},
-      {false, false, true, false, {"THE GAME COULD NOT BE SAVED"}},
-      {true, false, true, true, {"SAVED GAME COULD NOT BE READ; KEPT ASIDE", "THE GAME COULD NOT BE SAVED"}},
-      {false, true, true, false, {"SAVED GAME COULD NOT BE READ; LEFT IN PLACE", "THE GAME COULD NOT BE SAVED"}},
+      {false, false, true, true, {}},
+      {false, false, true, false, {}},
+      {true, false, true, true, {"SAVED GAME COULD NOT BE READ; KEPT ASIDE"}},
+      {false, true, true, false, {"SAVED GAME COULD NOT BE READ; LEFT IN PLACE"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.keptAside) + std::to_string(c.leftInPlace) + std::to_string(c.saveFailed) +
@@ -193,7 +195,9 @@ TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhatBecameOfTheSavedGame) {
     auto choice = menu->getPopUp_NewGameLoadGame();
     ASSERT_TRUE(choice);
     auto note = choice->getChild<rt::TextField>("savedGameNote_txt");
+    auto saving = choice->getChild<rt::TextField>("saving_txt");
     ASSERT_TRUE(note);
+    ASSERT_TRUE(saving);
     EXPECT_EQ(note->visible(), !c.lines.empty());
     if (note->visible()) {
       EXPECT_EQ(note->lines(), c.lines);
@@ -202,13 +206,56 @@ TEST_F(MainMenuManagerTest, ThePlayChoiceSaysWhatBecameOfTheSavedGame) {
       auto box = note->getBounds(choice.get());
       EXPECT_LE(box.y + box.height, 377);
     }
+    EXPECT_TRUE(saving->visible());
+    EXPECT_EQ(saving->lines(), std::vector<std::string>{c.saveFailed ? failed : promise});
+    EXPECT_EQ(textfit::overflow(*saving), "");
+    EXPECT_EQ(saving->format().color == note->format().color, c.saveFailed) << "a failure wears the failures' colour";
     EXPECT_EQ(choice->find<rt::SimpleButton>("continue_btn")->visible(), c.savedGame);
     clickIn(*choice, "quit_btn");
   }
-  services->leftInPlace = true;
-  services->savedGame = false;
-  startNewGame();
-  EXPECT_EQ(services->count("newGameChosen"), 1) << "a new game starts as ever";
+}
+
+// New Game asks first wherever it would end the player's only copy of a game:
+// a good saved game, or a damaged one that could not be kept elsewhere and
+// stays in place. No leaves everything as it was; yes starts the new game, whose
+// first save takes the old one's place. With no save, or a damaged one whose
+// copy is safe aside, it starts at once.
+TEST_F(MainMenuManagerTest, NewGameAsksFirstOverASaveOrADamagedOneLeftInPlace) {
+  struct Case {
+    const char* what;
+    bool savedGame, keptAside, leftInPlace, asks;
+  } cases[] = {
+      {"no saved game", false, false, false, false},
+      {"a saved game", true, false, false, true},
+      {"a damaged save kept aside", false, true, false, false},
+      {"a damaged save left in place", false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.stage().removeChild(menu.get());
+    SetUp();  // a fresh title for each case
+    services->savedGame = c.savedGame;
+    services->keptAside = c.keptAside;
+    services->leftInPlace = c.leftInPlace;
+    startNewGame();
+    auto choice = menu->getPopUp_NewGameLoadGame();
+    if (!c.asks) {
+      EXPECT_FALSE(choice) << "started at once";
+      EXPECT_EQ(services->count("newGameChosen"), 1);
+      continue;
+    }
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 1);
+    clickIn(*choice->getPopUp_NewGameConfirmation(), "no_btn");
+    EXPECT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 0);
+    EXPECT_EQ(services->count("clearSave") + services->count("reset") + services->count("newGameChosen"), 0)
+        << "no leaves the saved game alone";
+    clickIn(*choice, "newGame_btn");
+    ASSERT_EQ(choice->getNumberOfPopUp_NewGameConfirmation(), 1);
+    clickIn(*choice->getPopUp_NewGameConfirmation(), "yes_btn");
+    EXPECT_EQ(services->count("newGameChosen"), 1) << "yes plays on";
+    EXPECT_EQ(menu->getNumberOfPopUp_NewGameLoadGame(), 0);
+  }
 }
 
 TEST_F(MainMenuManagerTest, WithoutASaveContinueIsHiddenAndNewGameStartsAtOnce) {

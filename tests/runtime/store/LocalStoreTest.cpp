@@ -52,8 +52,8 @@ TEST_F(LocalStoreTest, FieldsSurviveAFlushAndAReopen) {
   EXPECT_EQ(t->get("other"), std::string("with\nnewline\0and nul", 20));
   EXPECT_FALSE(t->get("missing"));
   EXPECT_EQ(filesInFolder(), std::vector<fs::path>{"TarvickGames_x.store"});
-  EXPECT_FALSE(t->wasSetAside());
-  EXPECT_FALSE(rt::LocalStore::open("never_written")->wasSetAside());
+  EXPECT_EQ(t->unreadable(), rt::LocalStore::Unreadable::None);
+  EXPECT_EQ(rt::LocalStore::open("never_written")->unreadable(), rt::LocalStore::Unreadable::None);
 
   ASSERT_TRUE(t->clear());
   EXPECT_TRUE(rt::LocalStore::open("TarvickGames_x")->fields().empty());
@@ -100,7 +100,7 @@ TEST_F(LocalStoreTest, AnUnreadableFileIsMovedAsideAndKept) {
     std::ofstream(dir / "game.store", std::ios::binary) << c.content;
     auto s = rt::LocalStore::open("game");
     EXPECT_TRUE(s->fields().empty());
-    EXPECT_TRUE(s->wasSetAside()) << "the store says it set the file aside";
+    EXPECT_EQ(s->unreadable(), rt::LocalStore::Unreadable::MovedAside) << "the store says it set the file aside";
     auto files = filesInFolder();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].string().rfind("game.store.unreadable-", 0), 0u) << files[0];
@@ -155,27 +155,31 @@ TEST_F(LocalStoreTest, AFailedWriteIsReportedWithItsReasonAndLeavesTheOldFile) {
 }
 
 // An unreadable file whose aside name the system refuses (too long) stays in
-// place, and the store says so; it is written over only once its owner lets
-// the new file take its place.
+// place, and the store says so; a flush writes over it only when its owner
+// says the new file may take its place.
 TEST_F(LocalStoreTest, AnUnreadableFileThatCannotBeMovedStaysUntilItMayBeReplaced) {
   const std::string name(240, 's');  // with ".store" it fits; with its aside suffix it does not
   const fs::path file = dir / (name + ".store");
   fs::create_directories(dir);
   std::ofstream(file, std::ios::binary) << "not a store at all";
   auto s = rt::LocalStore::open(name);
-  EXPECT_FALSE(s->wasSetAside());
-  EXPECT_TRUE(s->wasLeftInPlace());
+  EXPECT_EQ(s->unreadable(), rt::LocalStore::Unreadable::LeftInPlace);
   EXPECT_EQ(s->lastError(), std::strerror(ENAMETOOLONG));
   EXPECT_TRUE(s->fields().empty());
+  auto onDisk = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
   s->set("f", "new");
   EXPECT_FALSE(s->flush()) << "never written over unasked";
-  std::ifstream in(file, std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not a store at all");
-  s->replaceUnreadable();
-  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(onDisk(), "not a store at all");
+  EXPECT_FALSE(s->clear()) << "nor emptied unasked";
+  EXPECT_EQ(onDisk(), "not a store at all");
+  s->set("f", "new");
+  ASSERT_TRUE(s->flush(rt::LocalStore::LeftFile::Replace));
   auto again = rt::LocalStore::open(name);
   EXPECT_EQ(again->get("f"), "new");
-  EXPECT_FALSE(again->wasLeftInPlace());
+  EXPECT_EQ(again->unreadable(), rt::LocalStore::Unreadable::None);
 }
 
 TEST_F(LocalStoreTest, NamesAndPathsStayInsideTheStoreFolder) {
