@@ -43,7 +43,6 @@ class LocalStore {
   void replaceUnreadable() { stuck_ = false; }
 
  private:
-  bool failed(int err);
   std::string file_;
   std::map<std::string, std::string> fields_;
   std::string error_;
