@@ -9,7 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include <signal.h>
+
 #include "E2eHarness.hpp"
+#include "support/ScriptedPlayer.hpp"
 #include "game/core/Settings.hpp"
 
 namespace fs = std::filesystem;
@@ -75,6 +78,41 @@ auto sized(int w, int h) {
   return ::testing::AssertionSuccess();
 }
 
+// Where the title's Quit and its confirmation's Yes stand on the stage, found
+// by a player on a headless stage.
+struct TitleQuit {
+  rt::Point quit, yes;
+  std::vector<std::uint32_t> title, asking;  // the stage before and after the Quit
+  TitleQuit() {
+    ScriptedPlayer player;
+    player.boot();
+    title = player.host().renderPixels();
+    quit = centre(player, "quit_btn");
+    player.click("quit_btn");
+    player.wait(2);
+    asking = player.host().renderPixels();
+    yes = centre(player, "yes_btn");
+  }
+  static rt::Point centre(ScriptedPlayer& player, const char* name) {
+    auto button = player.clickable(name);
+    EXPECT_TRUE(button) << name;
+    if (!button) return {};
+    auto b = button->getBounds(&player.host().stage());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+};
+
+// Quits by the title's Quit button and its Yes, as a player does.
+bool quitAtTheTitle(const e2e::Game& game) {
+  static const TitleQuit at;
+  auto like = [](const std::vector<std::uint32_t>& picture) {
+    return [&picture](const e2e::Image& img) { return e2e::likeness(img, picture) > 0.8; };
+  };
+  // The loading screen and the splash come first.
+  return game.waitForStage(20, like(at.title)) && game.clickStage(at.quit.x, at.quit.y) &&
+         game.waitForStage(10, like(at.asking)) && game.clickStage(at.yes.x, at.yes.y);
+}
+
 class DesktopWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -116,19 +154,30 @@ TEST_F(DesktopWindow, F11AndAltEnterEachFillTheScreenLetterboxedAndReturn) {
   EXPECT_TRUE(closeAndWait(game));
 }
 
-TEST_F(DesktopWindow, AResizedWindowComesBackAtItsSize) {
-  ConfigHome config;
-  ASSERT_FALSE(config.path.empty());
-  {
-    e2e::Game game(x, e2e::Launch{{}, config.path, {}});
-    ASSERT_TRUE(game.waitForWindow(10)) << game.logText();
-    ASSERT_TRUE(game.resizeWindow(1000, 700));
-    ASSERT_TRUE(closeAndWait(game));
+TEST_F(DesktopWindow, AResizedWindowComesBackAtItsSizeWhicheverWayTheGameWasQuit) {
+  struct Way {
+    const char* name;
+    std::function<bool(const e2e::Game&)> quit;
+  };
+  for (const Way& way : {Way{"close button", [](const e2e::Game& g) { return g.closeWindow(); }},
+                         Way{"SIGTERM", [](const e2e::Game& g) { return g.sendSignal(SIGTERM); }},
+                         Way{"title's Quit", quitAtTheTitle}}) {
+    SCOPED_TRACE(way.name);
+    ConfigHome config;
+    ASSERT_FALSE(config.path.empty());
+    {
+      e2e::Game game(x, e2e::Launch{{}, config.path, {}});
+      ASSERT_TRUE(game.waitForWindow(10)) << game.logText();
+      ASSERT_TRUE(game.resizeWindow(1000, 700));
+      ASSERT_TRUE(way.quit(game));
+      EXPECT_EQ(game.waitForExit(10), 0) << game.logText();
+    }
+    EXPECT_EQ(config.text(), "width=1000\nheight=700\nmaximized=false\nfullscreen=false\n");
+    e2e::Game again(x, e2e::Launch{{}, config.path, {}});
+    ASSERT_TRUE(again.waitForWindow(10)) << again.logText();
+    auto g = waitForGeometry(again, sized(1000, 700));
+    EXPECT_TRUE(g && g->w == 1000 && g->h == 700) << shown(g) << "\n" << config.text();
   }
-  e2e::Game again(x, e2e::Launch{{}, config.path, {}});
-  ASSERT_TRUE(again.waitForWindow(10)) << again.logText();
-  auto g = waitForGeometry(again, sized(1000, 700));
-  EXPECT_TRUE(g && g->w == 1000 && g->h == 700) << shown(g) << "\n" << config.text();
 }
 
 TEST_F(DesktopWindow, AWindowClosedInFullscreenStartsInFullscreenUnlessAskedForAWindow) {
