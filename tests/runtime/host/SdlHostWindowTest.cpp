@@ -3,9 +3,7 @@
 // pauses the game, and the window's state is written when the run ends.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "runtime/display/Sprite.hpp"
 #include "runtime/host/SdlHost.hpp"
 #include "runtime/services/AppNotices.hpp"
+#include "support/TestFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -70,29 +69,18 @@ Notices runWith(const std::vector<SDL_Event>& events, const rt::WindowOptions& o
 class SdlHostWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() / ("bv-sdlhost-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base);
-    fs::create_directories(base);
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig = old;
-    setenv("XDG_CONFIG_HOME", base.c_str(), 1);
     options.programName = "some-game";
     options.settingsFolder = "some-game";
   }
-  void TearDown() override {
-    if (oldConfig) setenv("XDG_CONFIG_HOME", oldConfig->c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
-    fs::remove_all(base);
-  }
-  std::string file() const { return (base / "some-game" / "window.conf").string(); }
+  std::string file() const { return (folder.path() / "some-game" / "window.conf").string(); }
   std::string text() const {
     std::ifstream in(file());
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path base;
-  std::optional<std::string> oldConfig;
+  testfolder::TestFolder folder{"bv-sdlhost"};
+  testfolder::EnvVar config{"XDG_CONFIG_HOME", folder.path().c_str()};
   rt::WindowOptions options;
 };
 

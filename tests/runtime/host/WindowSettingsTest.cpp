@@ -1,9 +1,7 @@
 // The remembered window: what is written is what is read back, and a file
 // that is not a whole, sensible one gives the default window and a reason.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +10,7 @@
 
 #include "WindowSettingsPrint.hpp"
 #include "runtime/host/WindowSettings.hpp"
+#include "support/TestFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -19,39 +18,15 @@ namespace {
 
 class WindowSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base = fs::temp_directory_path() / ("bv-window-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base);
-    fs::create_directories(base);
-    file = (base / "game" / "window.conf").string();
-  }
-  void TearDown() override { fs::remove_all(base); }
   void write(const std::string& text) const {
     fs::create_directories(fs::path(file).parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
-  fs::path base;
-  std::string file;
+  testfolder::TestFolder folder{"bv-window"};
+  std::string file = (folder.path() / "game" / "window.conf").string();
 };
 
-// Sets an environment variable for as long as it lives.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testfolder::EnvVar;
 
 }  // namespace
 
