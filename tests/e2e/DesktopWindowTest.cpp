@@ -219,6 +219,30 @@ TEST_F(DesktopWindow, AWindowClosedInFullscreenStartsInFullscreenUnlessAskedForA
   EXPECT_TRUE(full && fillsTheScreen(*full)) << shown(full);
 }
 
+TEST_F(DesktopWindow, AMaximizedWindowStartsMaximizedAndKeepsItsSizeForTheWayBack) {
+  ConfigHome config;
+  ASSERT_FALSE(config.path.empty());
+  auto large = [](const e2e::Game::Geometry& g) { return g.w > 1200 && g.h > 900; };
+  {
+    e2e::Game game(x, e2e::Launch{{}, config.path, {}});
+    ASSERT_TRUE(game.waitForWindow(10)) << game.logText();
+    ASSERT_TRUE(game.resizeWindow(1000, 700));
+    e2e::sleepSeconds(1);  // held long enough to be the window's own size
+    ASSERT_TRUE(game.maximizeWindow());
+    auto g = waitForGeometry(game, large);
+    ASSERT_TRUE(g && large(*g)) << shown(g);
+    ASSERT_TRUE(closeAndWait(game));
+  }
+  EXPECT_EQ(config.text(), "width=1000\nheight=700\nmaximized=true\nfullscreen=false\n");
+  e2e::Game game(x, e2e::Launch{{}, config.path, {}});
+  ASSERT_TRUE(game.waitForWindow(10)) << game.logText();
+  auto g = waitForGeometry(game, large);
+  EXPECT_TRUE(g && large(*g)) << shown(g);
+  ASSERT_TRUE(game.maximizeWindow(false));
+  auto back = waitForGeometry(game, sized(1000, 700));
+  EXPECT_TRUE(back && back->w == 1000 && back->h == 700) << shown(back);
+}
+
 TEST_F(DesktopWindow, ADamagedOrOversizedSettingsFileGivesAWindowThatFits) {
   struct Case {
     const char* text;

@@ -396,6 +396,10 @@ bool Game::pressKeys(const std::string& keys) const {
 
 bool Game::closeWindow() const { return !window_.empty() && sendWindowClose(x_.display(), std::stoul(window_)); }
 
+bool Game::maximizeWindow(bool on) const {
+  return !window_.empty() && sendMaximize(x_.display(), std::stoul(window_), on);
+}
+
 bool Game::resizeWindow(int width, int height) {
   if (window_.empty()) return false;
   run({"xdotool", "windowsize", window_, std::to_string(width), std::to_string(height)}, x_.env());

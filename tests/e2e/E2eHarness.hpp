@@ -137,6 +137,8 @@ class Game {
   bool clickStage(double x, double y) const;
   // Asks the window to close as a window manager does for its close button.
   bool closeWindow() const;
+  // Asks the window manager to maximize the window, or to take it back.
+  bool maximizeWindow(bool on = true) const;
   // Sends the game a signal, as the desktop session or a terminal does.
   bool sendSignal(int sig) const;
   // Gives the window the input focus and types the keys (xdotool names, as
@@ -173,6 +175,9 @@ class Game {
 // Sends the window the close request a window manager sends for its close
 // button (WM_DELETE_WINDOW); false when the display could not be reached.
 bool sendWindowClose(const std::string& display, unsigned long window);
+// Asks the window manager to maximize the window or to take it back, as its
+// maximize button does.
+bool sendMaximize(const std::string& display, unsigned long window, bool on);
 
 void sleepSeconds(double s);
 // How much longer than asked every wait lasts (1 on an idle machine, up to 4
