@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,8 +17,8 @@
 #include "runtime/host/QuitSignals.hpp"
 #include "runtime/host/WindowIcon.hpp"
 #include "runtime/host/WindowMemory.hpp"
-#include "runtime/host/WindowSettings.hpp"
 #include "runtime/host/WindowPresenter.hpp"
+#include "runtime/host/WindowSettings.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -28,6 +28,8 @@ namespace {
 constexpr int MAX_CATCH_UP_TICKS = 4;
 // Large enough for a dock's icon; the window manager scales it down.
 constexpr int ICON_SIZE = 128;
+// How long after a fullscreen switch a focus change waits to be believed.
+constexpr std::uint64_t FOCUS_HOLD_MS = 500;
 constexpr const char* NO_DISPLAY =
     "no display found (no X11 or Wayland display could be opened); run the game from a desktop session, "
     "or set SDL_VIDEODRIVER=dummy to run it headless";
@@ -136,7 +138,7 @@ struct SdlHost::Impl {
 
   void toggleFullscreen() {
     bool on = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
-    focusHeldUntil = SDL_GetTicks64() + WindowMemory::SETTLE_MS;
+    focusHeldUntil = SDL_GetTicks64() + FOCUS_HOLD_MS;
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       std::fprintf(stderr, "%s: cannot switch %s fullscreen: %s\n", options.programName.c_str(), on ? "to" : "from",
                    SDL_GetError());

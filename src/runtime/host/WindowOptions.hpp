@@ -2,6 +2,10 @@
 // What the program tells its window before it opens: the class a dock groups
 // it by, its icon, where its state is remembered and how this run starts. The
 // runtime knows no program; the program hands these over.
+//
+// Easy to get wrong: all of it is needed before the window is made (X11
+// takes the class once, when the video starts), so it is given to the host's
+// constructor, not set on a running window.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "runtime/host/WindowSettings.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
