@@ -80,7 +80,7 @@ WindowSettings::Loaded WindowSettings::load(const std::string& path) {
   auto status = fs::status(path, ec);
   if (!fs::exists(status)) return result;
   if (!fs::is_regular_file(status)) {
-    result.damage = "not a plain file";
+    result.damage = fs::is_directory(status) ? "a folder stands in its place" : "not a plain file";
     return result;
   }
   if (fs::file_size(path, ec) > MAX_FILE_BYTES || ec) {

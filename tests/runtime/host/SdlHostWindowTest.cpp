@@ -122,4 +122,16 @@ TEST_F(SdlHostWindow, TheWindowsStateIsWrittenAtTheEndOfEveryRunAndADamagedFileS
   EXPECT_EQ(said, "some-game: the window settings in " + file() +
                       " are damaged (no 'height'); starting with the default window\n");
   EXPECT_EQ(text(), "width=800\nheight=480\nmaximized=false\nfullscreen=false\n");
+
+  // A folder in the file's place: said at the start, and again when it cannot
+  // be written over at the end; the run itself goes on.
+  fs::remove(file());
+  fs::create_directories(fs::path(file()) / "inside");
+  ::testing::internal::CaptureStderr();
+  runWith({}, options, 3);
+  said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "some-game: the window settings in " + file() +
+                      " are damaged (a folder stands in its place); starting with the default window\n"
+                      "some-game: cannot write the window settings to " + file() + ": Is a directory\n");
+  EXPECT_TRUE(fs::is_directory(fs::path(file()) / "inside"));
 }
