@@ -294,7 +294,32 @@ XServer::XServer() {
   display_ = std::atoi(number.c_str());
 }
 
-XServer::~XServer() { stopProcess(pid_); }
+XServer::~XServer() {
+  stopProcess(wm_);
+  stopProcess(pid_);
+}
+
+bool XServer::startWindowManager() {
+  if (!ok()) return false;
+  wm_ = spawn({"openbox"}, env(), -1, "");
+  if (wm_ < 0) {
+    why_ = "openbox is not installed (scripts/setup installs it)";
+    return false;
+  }
+  // A window manager announces itself on the root window once it manages it.
+  for (double t = 0; t < 10 * patience(); t += 0.1) {
+    std::string out;
+    if (run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env(), &out) == 0 &&
+        out.find("window id") != std::string::npos)
+      return true;
+    if (waitpid(wm_, nullptr, WNOHANG) != 0) break;
+    sleepSeconds(0.1);
+  }
+  why_ = "openbox did not start";
+  stopProcess(wm_);
+  wm_ = -1;
+  return false;
+}
 
 std::optional<Image> XServer::screenshot() const {
   std::string path = tempPng();
@@ -312,21 +337,25 @@ std::string Game::defaultBinary() {
 #endif
 }
 
-Game::Game(const XServer& x, const std::string& binary) : Game(x, binary, {}) {}
+Game::Game(const XServer& x, const std::string& binary) : Game(x, binary, Launch{}) {}
 
 Game::Game(const XServer& x, const std::function<void(const std::string& dataDir)>& prepare)
-    : Game(x, defaultBinary(), prepare) {}
+    : Game(x, defaultBinary(), Launch{{}, "", prepare}) {}
 
-Game::Game(const XServer& x, const std::string& binary, const std::function<void(const std::string&)>& prepare)
-    : x_(x) {
+Game::Game(const XServer& x, const Launch& launch) : Game(x, defaultBinary(), launch) {}
+
+Game::Game(const XServer& x, const std::string& binary, const Launch& launch) : x_(x) {
   std::string dir = (std::filesystem::temp_directory_path() / "bv-e2e-XXXXXX").string();
   if (mkdtemp(dir.data())) dataDir_ = dir;
-  if (prepare && !dataDir_.empty()) prepare(dataDir_);
+  if (launch.prepare && !dataDir_.empty()) launch.prepare(dataDir_);
   logPath_ = dataDir_ + "/game.log";
   auto env = x.env();
   env.push_back("SDL_AUDIODRIVER=dummy");
   env.push_back("XDG_DATA_HOME=" + dataDir_);
-  pid_ = spawn({binary}, env, -1, logPath_);
+  env.push_back("XDG_CONFIG_HOME=" + (launch.configHome.empty() ? dataDir_ + "/config" : launch.configHome));
+  std::vector<std::string> argv{binary};
+  argv.insert(argv.end(), launch.args.begin(), launch.args.end());
+  pid_ = spawn(argv, env, -1, logPath_);
 }
 
 Game::~Game() {
@@ -357,7 +386,19 @@ std::optional<int> Game::waitForExit(double seconds) {
 
 bool Game::sendSignal(int sig) const { return reap() && kill(pid_, sig) == 0; }
 
+bool Game::pressKeys(const std::string& keys) const {
+  if (window_.empty()) return false;
+  // Without a window manager nothing answers an activation; focus is given directly.
+  if (x_.hasWindowManager()) run({"xdotool", "windowactivate", "--sync", window_}, x_.env());
+  else run({"xdotool", "windowfocus", window_}, x_.env());
+  return run({"xdotool", "key", "--clearmodifiers", keys}, x_.env()) == 0;
+}
+
 bool Game::closeWindow() const { return !window_.empty() && sendWindowClose(x_.display(), std::stoul(window_)); }
+
+bool Game::maximizeWindow(bool on) const {
+  return !window_.empty() && sendMaximize(x_.display(), std::stoul(window_), on);
+}
 
 bool Game::resizeWindow(int width, int height) {
   if (window_.empty()) return false;
@@ -365,7 +406,9 @@ bool Game::resizeWindow(int width, int height) {
   run({"xdotool", "windowmove", window_, "0", "0"}, x_.env());
   for (double t = 0; t < 5 * patience(); t += 0.1) {
     auto g = geometry();
-    if (g && g->w == width && g->h == height && g->x == 0 && g->y == 0) {
+    // A window manager puts the frame, not the window, in the corner.
+    bool placed = g && (x_.hasWindowManager() || (g->x == 0 && g->y == 0));
+    if (g && g->w == width && g->h == height && placed) {
       sleepSeconds(0.3);  // a frame or two at the new size
       return true;
     }
@@ -392,20 +435,23 @@ bool Game::waitForWindow(double seconds) {
 
 std::optional<Game::Geometry> Game::geometry() const {
   if (window_.empty()) return std::nullopt;
+  // xwininfo, not xdotool: under a window manager xdotool counts the frame's
+  // offset twice.
   std::string out;
-  if (run({"xdotool", "getwindowgeometry", "--shell", window_}, x_.env(), &out) != 0) return std::nullopt;
+  if (run({"xwininfo", "-id", window_}, x_.env(), &out) != 0) return std::nullopt;
   Geometry g;
   std::istringstream in(out);
   std::string line;
   while (std::getline(in, line)) {
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    int v = std::atoi(line.c_str() + eq + 1);
-    std::string key = line.substr(0, eq);
-    if (key == "X") g.x = v;
-    else if (key == "Y") g.y = v;
-    else if (key == "WIDTH") g.w = v;
-    else if (key == "HEIGHT") g.h = v;
+    auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    int v = std::atoi(line.c_str() + colon + 1);
+    std::string key = line.substr(0, colon);
+    key.erase(0, key.find_first_not_of(' '));
+    if (key == "Absolute upper-left X") g.x = v;
+    else if (key == "Absolute upper-left Y") g.y = v;
+    else if (key == "Width") g.w = v;
+    else if (key == "Height") g.h = v;
   }
   if (g.w <= 0 || g.h <= 0) return std::nullopt;
   return g;

@@ -12,6 +12,11 @@
 //   game.closeWindow();                  // as the window's close button does
 //   game.sendSignal(SIGTERM);            // as a logout does
 //
+// Xvfb alone has no window manager, and without one nothing honours a
+// fullscreen request; x.startWindowManager() starts openbox for the tests
+// that need one. Every game has a configuration folder of its own unless it
+// is given one (Launch::configHome), so nothing reaches the user's own.
+//
 // BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -81,16 +86,31 @@ class XServer {
   std::string display() const { return ":" + std::to_string(display_); }
   std::vector<std::string> env() const { return {"DISPLAY=" + display()}; }
   std::optional<Image> screenshot() const;
+  // Starts openbox and waits until it manages the screen; false (with why())
+  // when it could not.
+  bool startWindowManager();
+  bool hasWindowManager() const { return wm_ > 0; }
 
  private:
   pid_t pid_ = -1;
+  pid_t wm_ = -1;
   int display_ = -1;
   std::string why_;
+};
+
+// How a game is started, beyond the defaults.
+struct Launch {
+  std::vector<std::string> args;  // its command line
+  // Its XDG_CONFIG_HOME, where its window is remembered; empty: a fresh one.
+  std::string configHome;
+  // Fills the data folder (its XDG_DATA_HOME) before the start.
+  std::function<void(const std::string& dataDir)> prepare;
 };
 
 class Game {
  public:
   explicit Game(const XServer& x, const std::string& binary = defaultBinary());
+  Game(const XServer& x, const Launch& launch);
   // The game started on a data folder that `prepare` has filled first (its
   // XDG_DATA_HOME, for example a damaged saved game).
   Game(const XServer& x, const std::function<void(const std::string& dataDir)>& prepare);
@@ -117,8 +137,20 @@ class Game {
   bool clickStage(double x, double y) const;
   // Asks the window to close as a window manager does for its close button.
   bool closeWindow() const;
+  // Asks the window manager to maximize the window, or to take it back.
+  bool maximizeWindow(bool on = true) const;
   // Sends the game a signal, as the desktop session or a terminal does.
   bool sendSignal(int sig) const;
+  // Gives the window the input focus and types the keys (xdotool names, as
+  // "F11" or "alt+Return").
+  bool pressKeys(const std::string& keys) const;
+  // The window's id, as xdotool and xprop take it; empty before waitForWindow.
+  const std::string& windowId() const { return window_; }
+  // Where the window's inside lies on the screen, decorations left out.
+  struct Geometry {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  std::optional<Geometry> geometry() const;
   // Waits for the game to end; its exit code, or nothing when it still runs
   // (or was ended by a signal).
   std::optional<int> waitForExit(double seconds);
@@ -128,11 +160,7 @@ class Game {
   std::string logText() const;
 
  private:
-  Game(const XServer& x, const std::string& binary, const std::function<void(const std::string&)>& prepare);
-  struct Geometry {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
-  std::optional<Geometry> geometry() const;
+  Game(const XServer& x, const std::string& binary, const Launch& launch);
   const XServer& x_;
   // Collects the game's end once it came; true while it runs.
   bool reap() const;
@@ -147,6 +175,9 @@ class Game {
 // Sends the window the close request a window manager sends for its close
 // button (WM_DELETE_WINDOW); false when the display could not be reached.
 bool sendWindowClose(const std::string& display, unsigned long window);
+// Asks the window manager to maximize the window or to take it back, as its
+// maximize button does.
+bool sendMaximize(const std::string& display, unsigned long window, bool on);
 
 void sleepSeconds(double s);
 // How much longer than asked every wait lasts (1 on an idle machine, up to 4

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/audio/SoundLibrary.hpp"
 #include "runtime/host/CairoRenderer.hpp"
 #include "runtime/host/Letterbox.hpp"
 #include "runtime/host/QuitSignals.hpp"
+#include "runtime/host/WindowIcon.hpp"
+#include "runtime/host/WindowMemory.hpp"
 #include "runtime/host/WindowPresenter.hpp"
+#include "runtime/host/WindowSettings.hpp"
 #include "runtime/services/AppNotices.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -20,6 +26,10 @@ namespace rt {
 
 namespace {
 constexpr int MAX_CATCH_UP_TICKS = 4;
+// Large enough for a dock's icon; the window manager scales it down.
+constexpr int ICON_SIZE = 128;
+// How long after a fullscreen switch a focus change waits to be believed.
+constexpr std::uint64_t FOCUS_HOLD_MS = 500;
 constexpr const char* NO_DISPLAY =
     "no display found (no X11 or Wayland display could be opened); run the game from a desktop session, "
     "or set SDL_VIDEODRIVER=dummy to run it headless";
@@ -28,9 +38,16 @@ bool headless(const char* driver) {
   std::string d = driver ? driver : "";
   return d.empty() || d == "offscreen" || d == "dummy";
 }
+
+bool fullscreenKey(const SDL_Keysym& key) {
+  if (key.sym == SDLK_F11) return true;
+  return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT);
+}
 }  // namespace
 
 struct SdlHost::Impl {
+  explicit Impl(const WindowOptions& o) : options(o) {}
+  WindowOptions options;
   std::string error;
   bool noDisplay = false;
   SDL_Window* window = nullptr;
@@ -44,11 +61,20 @@ struct SdlHost::Impl {
   std::uint64_t shownVersion = 0;  // the stage's render version last shown
   bool dirty = true;               // the window needs painting whatever changed
   bool whole = true;               // ... bars and all (a resize, an uncovered window)
+  std::string settingsPath;        // empty: the window is not remembered
+  std::optional<WindowMemory> memory;
+  // A fullscreen switch may come with a focus loss and gain; until this time
+  // (SDL ticks) focus changes are held, and then only the last one counts.
+  std::uint64_t focusHeldUntil = 0;
+  std::optional<bool> heldFocus;
 
   bool open() {
     // QuitSignals takes the quit signals; SDL's own handlers know no SIGHUP
     // and no second signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL 2.26 takes the X11 window class from this variable only (it has no
+    // hint for it), read when its video starts.
+    if (!options.windowClass.empty()) ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 1);
     // SDL falls back on its invisible offscreen driver when no display opens;
     // the headless drivers are only for those who ask for them by name.
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -58,19 +84,96 @@ struct SdlHost::Impl {
       error = noDisplay ? NO_DISPLAY : SDL_GetError();
       return false;
     }
-    window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              static_cast<int>(Stage::WIDTH), static_cast<int>(Stage::HEIGHT),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowSettings start = startingWindow();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (start.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
+                              start.height, flags);
     if (!window) {
       error = SDL_GetError();
       return false;
     }
-    SDL_SetWindowMinimumSize(window, 400, 240);
+    SDL_SetWindowMinimumSize(window, WindowSettings::MIN_WIDTH, WindowSettings::MIN_HEIGHT);
+    setIcon();
     presenter = WindowPresenter::open(window, error);
     if (!presenter) return false;
     arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
+  }
+
+  // The window as it was left (or the default), this run's choice laid over
+  // it, its size fitted into the display.
+  WindowSettings startingWindow() {
+    WindowSettings s;
+    if (!options.settingsFolder.empty()) {
+      settingsPath = WindowSettings::pathIn(options.settingsFolder);
+      auto loaded = WindowSettings::load(settingsPath);
+      if (!loaded.damage.empty())
+        std::fprintf(stderr, "%s: the window settings in %s are damaged (%s); starting with the default window\n",
+                     options.programName.c_str(), settingsPath.c_str(), loaded.damage.c_str());
+      s = loaded.settings;
+    }
+    if (options.fullscreen) s.fullscreen = *options.fullscreen;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      s.width = std::min(s.width, std::max(usable.w, 1));
+      s.height = std::min(s.height, std::max(usable.h, 1));
+    }
+    memory.emplace(s);
+    return s;
+  }
+
+  void setIcon() {
+    auto icon = options.icon ? options.icon(ICON_SIZE) : nullptr;
+    if (!icon) return;
+    std::vector<std::uint32_t> pixels = WindowIcon::pixels(*icon, ICON_SIZE);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), ICON_SIZE, ICON_SIZE, 32, ICON_SIZE * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;  // a window without its icon still plays
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  void toggleFullscreen() {
+    bool on = !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+    focusHeldUntil = SDL_GetTicks64() + FOCUS_HOLD_MS;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      std::fprintf(stderr, "%s: cannot switch %s fullscreen: %s\n", options.programName.c_str(), on ? "to" : "from",
+                   SDL_GetError());
+    dirty = whole = true;
+  }
+
+  void focusEvent(bool on) {
+    if (SDL_GetTicks64() < focusHeldUntil) heldFocus = on;
+    else setFocus(on);
+  }
+
+  // Once a frame: held focus changes settle, and the window's size is followed.
+  void watchWindow() {
+    std::uint64_t now = SDL_GetTicks64();
+    if (heldFocus && now >= focusHeldUntil) {
+      setFocus(*heldFocus);
+      heldFocus.reset();
+    }
+    if (!memory) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Uint32 flags = SDL_GetWindowFlags(window);
+    memory->observe(w, h, flags & SDL_WINDOW_MAXIMIZED, flags & SDL_WINDOW_FULLSCREEN, now);
+  }
+
+  // At quit, whatever ended the run.
+  void rememberWindow() {
+    if (settingsPath.empty() || !memory) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Uint32 flags = SDL_GetWindowFlags(window);
+    std::string why;
+    if (!memory->atQuit(w, h, flags & SDL_WINDOW_MAXIMIZED, flags & SDL_WINDOW_FULLSCREEN).save(settingsPath, why))
+      std::fprintf(stderr, "%s: cannot write the window settings to %s: %s\n", options.programName.c_str(),
+                   settingsPath.c_str(), why.c_str());
   }
 
   ~Impl() {
@@ -130,14 +233,16 @@ struct SdlHost::Impl {
     switch (e.type) {
       case SDL_QUIT: desktopQuit(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
-        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusEvent(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusEvent(true);
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) focusEvent(false);
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           dirty = whole = true;
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        if (fullscreenKey(e.key.keysym)) {
+          if (!e.key.repeat) toggleFullscreen();
+        } else if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
           AppNotices::instance().notifyBackKey();
         break;
       case SDL_MOUSEMOTION: {
@@ -170,7 +275,8 @@ struct SdlHost::Impl {
   }
 };
 
-SdlHost::SdlHost() : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>()) {
+SdlHost::SdlHost(const WindowOptions& options)
+    : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>(options)) {
   if (!impl_->open())
     std::fprintf(stderr, "brinmoor-vestral: %s%s\n", impl_->noDisplay ? "" : "cannot open a window: ",
                  impl_->error.c_str());
@@ -201,6 +307,7 @@ int SdlHost::run() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e, *stage_);
     if (QuitSignals::received()) Impl::desktopQuit();
+    impl_->watchWindow();
     Uint64 now = SDL_GetPerformanceCounter();
     owed += (now - last) / frequency;
     last = now;
@@ -219,11 +326,13 @@ int SdlHost::run() {
     double wait = tickSeconds - owed - (SDL_GetPerformanceCounter() - last) / frequency;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
+  impl_->rememberWindow();
   return 0;
 }
 
-int SdlHost::runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot) {
-  SdlHost host;
+int SdlHost::runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot,
+                     const WindowOptions& options) {
+  SdlHost host(options);
   if (!host.ok()) return 1;
   if (auto root = makeRoot()) host.stage().addChild(root);
   return host.run();

@@ -10,18 +10,24 @@
 // AppNotices::exit(). With no display to open it opens nothing and says so;
 // SDL's dummy and offscreen drivers run only when asked for by name. How the
 // picture reaches the window is WindowPresenter's business.
+//
+// F11 and Alt+Enter switch between the window and desktop fullscreen; they are
+// the window's keys and never reach the game, nor does the focus flicker a
+// window manager may send while it switches. The window's size and state are
+// remembered at every quit (WindowSettings) and restored at the next start.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "runtime/display/Stage.hpp"
 #include "runtime/host/FrameLoop.hpp"
+#include "runtime/host/WindowOptions.hpp"
 
 namespace rt {
 
 class SdlHost {
  public:
-  SdlHost();
+  explicit SdlHost(const WindowOptions& options = {});
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -36,7 +42,8 @@ class SdlHost {
   int run();
 
   // Opens the window, puts the root made by `makeRoot` on the stage and runs.
-  static int runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot);
+  static int runGame(const std::function<std::shared_ptr<DisplayObject>()>& makeRoot,
+                     const WindowOptions& options = {});
 
  private:
   struct Impl;

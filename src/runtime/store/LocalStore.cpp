@@ -1,9 +1,5 @@
 #include "runtime/store/LocalStore.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +10,7 @@
 #include <sstream>
 
 #include "runtime/crypto/Crypto.hpp"
+#include "runtime/store/AtomicFile.hpp"
 
 namespace fs = std::filesystem;
 
@@ -88,28 +85,6 @@ bool decode(const std::string& s, std::map<std::string, std::string>& fields) {
   return true;
 }
 
-// 0, or the errno of the call that failed.
-int syncFolder(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int err = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  return err;
-}
-
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Keeps an unreadable file beside the store under a name of its own; false,
 // with the system's reason, when it could not be moved.
 bool moveAside(const fs::path& file, std::string& error) {
@@ -125,7 +100,7 @@ bool moveAside(const fs::path& file, std::string& error) {
       error = ec.message();
       return false;
     }
-    syncFolder(file.parent_path());
+    AtomicFile::syncFolder(file.parent_path().string());
     return true;
   }
   error = std::strerror(EEXIST);
@@ -180,40 +155,12 @@ void LocalStore::set(const std::string& field, std::string value) { fields_[fiel
 
 void LocalStore::remove(const std::string& field) { fields_.erase(field); }
 
-bool LocalStore::failed(int err) {
-  error_ = std::strerror(err);
-  return false;
-}
-
 bool LocalStore::flush(LeftFile left) {
   if (unreadable_ == Unreadable::LeftInPlace && left == LeftFile::Keep) {
     error_ = "an unreadable file that could not be moved aside is in the way";
     return false;
   }
-  fs::path file = file_;
-  fs::path dir = file.parent_path();
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    error_ = ec.message();
-    return false;
-  }
-  fs::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return failed(errno);
-  int err = 0;
-  if (!writeAll(fd, encode(fields_))) err = errno;
-  else if (::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), file.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(temp.c_str());
-    return failed(err);
-  }
-  if (int synced = syncFolder(dir)) return failed(synced);
-  error_.clear();
-  return true;
+  return AtomicFile::write(file_, encode(fields_), error_);
 }
 
 bool LocalStore::clear(LeftFile left) {

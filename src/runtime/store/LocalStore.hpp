@@ -47,7 +47,6 @@ class LocalStore {
   const std::string& lastError() const { return error_; }
 
  private:
-  bool failed(int err);
   std::string file_;
   std::map<std::string, std::string> fields_;
   std::string error_;

@@ -1,0 +1,38 @@
+#include "runtime/host/WindowMemory.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+void WindowMemory::observe(int width, int height, bool maximized, bool fullscreen, std::uint64_t ms) {
+  bool plain = !maximized && !fullscreen;
+  if (!plain) {
+    plain_ = false;
+    return;
+  }
+  if (!plain_ || width != width_ || height != height_) {
+    plain_ = true;
+    width_ = width;
+    height_ = height;
+    since_ = ms;
+    return;
+  }
+  if (ms - since_ >= SETTLE_MS) {
+    kept_.width = std::clamp(width, WindowSettings::MIN_WIDTH, WindowSettings::MAX_SIDE);
+    kept_.height = std::clamp(height, WindowSettings::MIN_HEIGHT, WindowSettings::MAX_SIDE);
+  }
+}
+
+WindowSettings WindowMemory::atQuit(int width, int height, bool maximized, bool fullscreen) const {
+  WindowSettings s = kept_;
+  s.maximized = maximized;
+  s.fullscreen = fullscreen;
+  // A quit is no moment of change: a plain window's size now is its size.
+  if (!maximized && !fullscreen) {
+    s.width = std::clamp(width, WindowSettings::MIN_WIDTH, WindowSettings::MAX_SIDE);
+    s.height = std::clamp(height, WindowSettings::MIN_HEIGHT, WindowSettings::MAX_SIDE);
+  }
+  return s;
+}
+
+}  // namespace rt
