@@ -55,7 +55,9 @@ bool AtomicFile::write(const std::string& path, const std::string& data, std::st
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return failed(errno, error);
-  int err = writeAll(fd, data) && ::fsync(fd) == 0 ? 0 : errno;
+  int err = 0;
+  if (!writeAll(fd, data)) err = errno;
+  else if (::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), file.c_str()) != 0) err = errno;
   if (err) {
