@@ -6,6 +6,7 @@
 #include "game/core/SaveLoadManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StringOperation.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseGoods.hpp"
@@ -22,7 +23,7 @@ void quest(const char* id, double value = QuestManager::NO_VALUE) {
 void achievement(const char* id, double value) {
   if (auto a = AchievementManager::getInstance()) a->updateStatus(id, value);
 }
-double totalIncome() { return gv().getTotalIncomeFromStands() + gv().getTotalIncomeFromTickets(); }
+int totalIncome() { return WholeCount::sum(gv().getTotalIncomeFromStands(), gv().getTotalIncomeFromTickets()); }
 }  // namespace
 
 namespace park_state {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/LastInstance.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/market/ParkGameState.hpp"
 #include "game/market/ParkPopUpKit.hpp"
@@ -15,7 +16,7 @@
 namespace {
 LastInstance<PopUp_ManageStock> lastBuilt;
 
-int whole(double v) { return static_cast<int>(std::trunc(v)); }
+int whole(double v) { return WholeCount::of(v); }
 
 constexpr double TAB_RAISE = 8;
 constexpr double TAB_FADED_ALPHA = 0.6;
@@ -66,7 +67,7 @@ int PopUp_ManageStock::getWholesalePrice() const { return whole(wholesalePrice.v
 void PopUp_ManageStock::setWholesalePrice(double v) { wholesalePrice.setValue(whole(v)); }
 int PopUp_ManageStock::getFishAmount() const { return whole(fishAmount.value()); }
 void PopUp_ManageStock::setFishAmount(double v) { fishAmount.setValue(whole(v)); }
-void PopUp_ManageStock::addFishAmount(double v) { setFishAmount(getFishAmount() + whole(v)); }
+void PopUp_ManageStock::addFishAmount(double v) { setFishAmount(WholeCount::sum(getFishAmount(), whole(v))); }
 int PopUp_ManageStock::getTotalCost() const { return whole(totalCost.value()); }
 void PopUp_ManageStock::setTotalCost(double v) { totalCost.setValue(whole(v)); }
 
@@ -200,13 +201,13 @@ void PopUp_ManageStock::applyFishStock() {
   if (amount > 0) {
     amount = std::min(amount, ownedFish());
     const double money = park_state::getUserMoney();
-    if (w > 0) amount = std::min(amount, money > 0 ? static_cast<int>(std::ceil(money / w)) - 1 : 0);
+    if (w > 0) amount = std::min(amount, money > 0 ? WholeCount::of(std::ceil(money / w)) - 1 : 0);
     amount = std::max(amount, 0);
   } else if (amount < 0) {
     amount = -std::min(-amount, std::max(stand->getNumberOfGoodsStock(slot), 0));
   }
   setFishAmount(amount);
-  setTotalCost(amount > 0 ? amount * w : amount * w / 2.0);
+  setTotalCost(amount > 0 ? static_cast<double>(amount) * w : static_cast<double>(amount) * w / 2.0);
   const int cost = getTotalCost();
 
   stand->addNumberOfGoodsStock(slot, amount);

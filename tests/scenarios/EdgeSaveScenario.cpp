@@ -1,0 +1,251 @@
+// A saved game at the very edge of what the loader's check accepts, played on:
+// every counter and every list at its largest, all at once, built from the
+// check's own bounds. Continue loads it; the player then runs the park with a
+// sale at each stand type, lands a fish at each water, lets the quest and
+// achievement engines poll, goes back to the title (a save) and continues
+// again (a load). Nothing may wrap or leave the edge, and what the game saves
+// must still load. In the sanitizer build any overflow on the way ends the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/EachDayRing.hpp"
+#include "game/core/GlobalVariableManager.hpp"
+#include "game/core/QVArray.hpp"
+#include "game/core/QVArrayText.hpp"
+#include "game/core/SaveLoadManager.hpp"
+#include "game/core/SavedGameEnvelope.hpp"
+#include "game/core/SavedGamePayload.hpp"
+#include "game/core/Settings.hpp"
+#include "game/core/StringOperation.hpp"
+#include "game/database/DatabaseFish.hpp"
+#include "game/database/DatabaseGoods.hpp"
+#include "game/database/DatabaseKAVMap.hpp"
+#include "game/database/DatabaseQuest.hpp"
+#include "game/mainmenu/KAVMap.hpp"
+#include "game/market/EnviroZEL.hpp"
+#include "game/market/Stand.hpp"
+#include "game/market/StandSaveText.hpp"
+#include "runtime/store/LocalStore.hpp"
+#include "support/ScriptedPlayer.hpp"
+
+namespace {
+
+using Payload = SavedGamePayload;
+using Form = Payload::Form;
+
+constexpr int INT_EDGE = std::numeric_limits<int>::max();
+// The breeders' lists have no length bound but the store's size: a long herd.
+constexpr int BREEDERS = 300;
+// Entries the game changes in play by its rules, not by adding to a count.
+constexpr int TICK = 26, STANDS = 15, BREEDER_SPECIES = 14, BREEDER_PROGRESS = 16, HEAD_POOL = 5;
+const int RINGS[] = {7, 8, 9, 10, 11, 30, 31};
+
+double largest(const Payload::Bounds& b) { return std::isinf(b.hi) ? std::numeric_limits<double>::max() : b.hi; }
+
+std::string numbers(int count, double value, bool guarded) {
+  QVArray list;
+  for (int i = 0; i < count; ++i) {
+    if (guarded) list.push(std::make_shared<GuardedNumber>(value));
+    else list.push(value);
+  }
+  return list.getContentOnString();
+}
+
+// Five stands, one of each type and a second lake stand, every count at the
+// largest the stand's reading takes. Prices are the player's choice, not
+// counts: each goods at its normal price, so that visitors buy.
+std::string edgeStands() {
+  const int types[] = {1, 2, 3, 4, 1};
+  std::string out;
+  for (int slot = 1; slot <= Stand::NUMBER_OF_SLOTS; ++slot) {
+    StandSaveText::Data d;
+    d.type = d.colourUpper = d.colourLower = types[slot - 1];
+    d.slot = slot;
+    d.head = Stand::NUMBER_OF_SELLER_HEADS;
+    for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k) {
+      const int price = static_cast<int>(DatabaseGoods::getInstance().getNormalSellingPrice(d.type, k));
+      d.goods[k - 1] = d.goodsYesterday[k - 1] = {d.type, k, StandSaveText::LARGEST, price};
+      d.stock[k - 1] = d.sold[k - 1] = d.stockYesterday[k - 1] = d.soldYesterday[k - 1] = StandSaveText::LARGEST;
+      d.quickRestock[k - 1] = StandSaveText::LARGEST;
+      d.flags[k - 1] = 1;
+    }
+    d.value = StandSaveText::LARGEST;
+    if (slot > 1) out += EnviroZEL::SPLITTER_SAVE;
+    out += StandSaveText::write(d);
+  }
+  return out;
+}
+
+std::string edgeEntry(int entry) {
+  const auto b = Payload::boundsOf(entry);
+  const int length = b.maxLength == Payload::ANY_LENGTH ? BREEDERS : b.maxLength;
+  switch (b.form) {
+    case Form::Whole:
+      // The ticket price is the player's choice: the new game's, so that visitors come.
+      if (entry == 12) return "1";
+      return StringOperation::getNumberText(b.hi);
+    case Form::Amount: return StringOperation::getNumberText(std::numeric_limits<double>::max());
+    case Form::Guarded: return numbers(length, largest(b), true);
+    case Form::Plain: return numbers(length, largest(b), false);
+    case Form::Booleans: {
+      QVArray tips;
+      for (int i = 0; i < length; ++i) tips.push(true);
+      return tips.getContentOnString();
+    }
+    case Form::Quests: {
+      QVArray levels;
+      for (int level = 0; level < length; ++level) {
+        auto flags = std::make_shared<QVArray>();
+        for (int i = 0; i < DatabaseQuest::ARRAY_OF_NUMBER_OF_QUEST_IN_LEVEL[level]; ++i)
+          flags->push(std::make_shared<GuardedNumber>(b.hi));
+        levels.push(flags);
+      }
+      return levels.getContentOnString();
+    }
+    case Form::Stands: return edgeStands();
+    case Form::Nothing: return "";
+    case Form::Flag: return "1";
+  }
+  return "";
+}
+
+std::vector<std::string> edgeEntries() {
+  std::vector<std::string> e;
+  for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) e.push_back(edgeEntry(i));
+  return e;
+}
+
+// The saved game as it is on disk, when it passes the loader's check.
+std::optional<std::vector<std::string>> savedEntries() {
+  auto store = rt::LocalStore::open(SaveLoadManager::storeName(), Settings::SAVE_STORE_PATH);
+  auto stored = store->get(SaveLoadManager::SAVED_FIELD);
+  if (!stored) return std::nullopt;
+  auto payload = SavedGameEnvelope::open(*stored);
+  return payload ? Payload::check(*payload) : std::nullopt;
+}
+
+bool isRing(int entry) { return std::find(std::begin(RINGS), std::end(RINGS), entry) != std::end(RINGS); }
+
+// Every count of the save still at the edge it was loaded with: the numbers
+// entry by entry, and in the lists element by element, but the new day's
+// slot of each ring (cleared when the day began) and what the game replaces
+// by its rules (the day's tick, the stands, the breeders, the head pool).
+void expectStillAtTheEdge(const std::vector<std::string>& edge, const std::vector<std::string>& saved, int daySlot) {
+  for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) {
+    if (i == TICK || i == STANDS || i == BREEDER_SPECIES || i == BREEDER_PROGRESS || i == HEAD_POOL) continue;
+    SCOPED_TRACE("entry " + std::to_string(i));
+    if (!isRing(i)) {
+      EXPECT_EQ(saved[i], edge[i]);
+      continue;
+    }
+    auto was = QVArrayText::parseStrict(edge[i]), now = QVArrayText::parseStrict(saved[i]);
+    ASSERT_TRUE(was && now);
+    ASSERT_EQ(now->length(), was->length());
+    for (int s = 0; s < was->length(); ++s)
+      if (s != daySlot) EXPECT_EQ(now->getNumber(s), was->getNumber(s)) << "slot " << s;
+  }
+}
+
+class EdgeSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SaveLoadManager::getInstance().clearAllSavedData();
+    edge = edgeEntries();
+    ASSERT_TRUE(Payload::checkEntries(edge)) << "the loader takes the edge save";
+    auto store = rt::LocalStore::open(SaveLoadManager::storeName(), Settings::SAVE_STORE_PATH);
+    store->set(SaveLoadManager::SAVED_FIELD, SavedGameEnvelope::wrap(Payload::join(edge)));
+    ASSERT_TRUE(store->flush());
+  }
+  void TearDown() override { SaveLoadManager::getInstance().clearAllSavedData(); }
+
+  bool continueOnTheMap() {
+    player.boot();
+    return player.continueGame() && player.waitFor([&] { return player.onMap(); }, 20);
+  }
+
+  // The whole-number counters as the game reads them: each at the int's edge.
+  void expectCountersAtTheEdge(const std::string& when) {
+    SCOPED_TRACE(when);
+    auto& fish = DatabaseFish::getInstance();
+    for (int f = 1; f <= DatabaseFish::NUMBER_OF_FISH; ++f) {
+      EXPECT_EQ(fish.getNumberOfFoundFish(f), INT_EDGE) << "fish " << f;
+      EXPECT_EQ(fish.getNumberOfMonsterFoundFish(f), INT_EDGE) << "fish " << f;
+      EXPECT_EQ(state.getTotalFishSoldEachType(f), INT_EDGE) << "fish " << f;
+      EXPECT_EQ(state.getOwnedFishAmount(f), INT_EDGE) << "fish " << f;
+    }
+    EXPECT_EQ(fish.getTotalNumberOfCatchedFish(), INT_EDGE);
+    for (int water = 1; water <= 4; ++water) EXPECT_EQ(fish.getTotalNumberOfCatchedFishInEnviro(water), INT_EDGE);
+    EXPECT_EQ(state.getDay(), INT_EDGE);
+    EXPECT_EQ(state.getTotalIncomeFromStands(), INT_EDGE);
+    EXPECT_EQ(state.getTotalIncomeFromTickets(), INT_EDGE);
+    EXPECT_EQ(state.getTotalVisitor(), INT_EDGE);
+    EXPECT_EQ(state.getTotalFishSold(), INT_EDGE);
+    EXPECT_EQ(state.getTotalBreed(), INT_EDGE);
+    EXPECT_EQ(EnviroZEL::getTotalFishSoldOnSelectedEnviro({1, 2, 3, 4}), INT_EDGE);
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(state.getTotalFishCatchUsingCertainBait(k), INT_EDGE);
+      EXPECT_EQ(state.getTotalMonsterFishCatchUsingCertainRod(k), INT_EDGE);
+    }
+    EXPECT_EQ(state.getUserMoney(), std::numeric_limits<double>::max());
+  }
+
+  ScriptedPlayer player;
+  GlobalVariableManager& state = GlobalVariableManager::getInstance();
+  std::vector<std::string> edge;
+};
+
+TEST_F(EdgeSave, PlaysOnAtEveryEdgeAndSavesWhatLoads) {
+  ASSERT_TRUE(continueOnTheMap());
+  expectCountersAtTheEdge("loaded");
+
+  // The park: visitors come and buy at every stand, a stand of each type among them.
+  ASSERT_TRUE(player.travel(KAVMap::PLACE_MARKET));
+  auto* park = player.park();
+  ASSERT_TRUE(park);
+  ASSERT_EQ(park->getNumberOfStand(), Stand::NUMBER_OF_SLOTS);
+  // What a stand sold since it opened (it counts from 0 when the park opens).
+  auto sold = [&](int slot) {
+    for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k)
+      if (park->getStandOnSlot(slot)->getNumberOfGoodsSold(k) > 0) return true;
+    return false;
+  };
+  auto everyStandSold = [&] {
+    for (int slot = 1; slot <= Stand::NUMBER_OF_SLOTS; ++slot)
+      if (!sold(slot)) return false;
+    return true;
+  };
+  EXPECT_TRUE(player.waitFor(everyStandSold, 60)) << "a sale at each stand";
+  EXPECT_GT(park->getNumberOfCustomer(), 0) << "visitors in the park";
+  expectCountersAtTheEdge("after the park");
+  ASSERT_TRUE(player.backToMap());
+
+  // A fish at each water: the lake, the river, the beach and the ocean from the ship.
+  for (int place : {KAVMap::PLACE_LAKE, KAVMap::PLACE_RIVER, KAVMap::PLACE_BEACH, KAVMap::PLACE_SHIP}) {
+    SCOPED_TRACE("place " + std::to_string(place));
+    ASSERT_TRUE(player.travel(place));
+    int landed = player.landed();
+    for (int cast = 0; cast < 6 && player.landed() == landed; ++cast) player.fishOnce();
+    EXPECT_GT(player.landed(), landed) << "a fish landed";
+    ASSERT_TRUE(player.backToMap());
+  }
+  expectCountersAtTheEdge("after the catches");
+
+  // Back to the title saves; the save loads and holds every count where it was.
+  player.wait(3);
+  const int daySlot = EachDayRing::slotOf(state.getDay());
+  ASSERT_TRUE(player.leaveMapForTitle());
+  auto saved = savedEntries();
+  ASSERT_TRUE(saved) << "the game's own save passes the check";
+  expectStillAtTheEdge(edge, *saved, daySlot);
+  ASSERT_TRUE(continueOnTheMap());
+  expectCountersAtTheEdge("continued");
+}
+
+}  // namespace
