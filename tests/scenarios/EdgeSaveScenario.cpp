@@ -1,10 +1,12 @@
 // A saved game at the very edge of what the loader's check accepts, played on:
 // every counter and every list at its largest, all at once, built from the
-// check's own bounds. Continue loads it; the player then runs the park with a
-// sale at each stand type, lands a fish at each water, lets the quest and
-// achievement engines poll, goes back to the title (a save) and continues
-// again (a load). Nothing may wrap or leave the edge, and what the game saves
-// must still load. In the sanitizer build any overflow on the way ends the run.
+// check's own bounds. Continue loads it; the player then runs the park until
+// each stand (one of each type) has sold, looks at the report's charts, moves
+// fish on and off a stand at the edge and sets a quick restock past it, lands
+// a fish at each water, lets the quest engine poll at every level, goes back
+// to the title (a save) and continues again (a load). Nothing may wrap or
+// leave the edge, and what the game saves must still load. In the sanitizer
+// build any overflow on the way ends the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +14,14 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/core/EachDayRing.hpp"
 #include "game/core/GlobalVariableManager.hpp"
+#include "game/core/Main.hpp"
+#include "game/core/MathFunctions.hpp"
 #include "game/core/QVArray.hpp"
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SaveLoadManager.hpp"
@@ -30,8 +35,13 @@
 #include "game/database/DatabaseQuest.hpp"
 #include "game/mainmenu/KAVMap.hpp"
 #include "game/market/EnviroZEL.hpp"
+#include "game/market/GoodsBox.hpp"
+#include "game/market/PopUp_ManageStock.hpp"
+#include "game/market/PopUp_Report.hpp"
+#include "game/market/PopUp_StandManagement.hpp"
 #include "game/market/Stand.hpp"
 #include "game/market/StandSaveText.hpp"
+#include "game/quest/QuestManager.hpp"
 #include "runtime/store/LocalStore.hpp"
 #include "support/ScriptedPlayer.hpp"
 
@@ -133,14 +143,39 @@ std::optional<std::vector<std::string>> savedEntries() {
 
 bool isRing(int entry) { return std::find(std::begin(RINGS), std::end(RINGS), entry) != std::end(RINGS); }
 
+// Each stand's sales, restock amounts and value still at the edge (its stock
+// goes down with every sale).
+void expectStandsAtTheEdge(std::string text) {
+  const std::string splitter = EnviroZEL::SPLITTER_SAVE;
+  int stands = 0;
+  for (bool last = false; !last; ++stands) {
+    const std::size_t at = text.find(splitter);
+    last = at == std::string::npos;
+    auto stand = StandSaveText::parse(text.substr(0, at));
+    ASSERT_TRUE(stand);
+    SCOPED_TRACE("stand on slot " + std::to_string(stand->slot));
+    for (int k = 0; k < Stand::NUMBER_OF_SLOTS; ++k) {
+      EXPECT_EQ(stand->sold[k], StandSaveText::LARGEST);
+      EXPECT_EQ(stand->quickRestock[k], StandSaveText::LARGEST);
+    }
+    EXPECT_EQ(stand->value, StandSaveText::LARGEST);
+    if (!last) text.erase(0, at + splitter.size());
+  }
+  EXPECT_EQ(stands, Stand::NUMBER_OF_SLOTS);
+}
+
 // Every count of the save still at the edge it was loaded with: the numbers
 // entry by entry, and in the lists element by element, but the new day's
 // slot of each ring (cleared when the day began) and what the game replaces
-// by its rules (the day's tick, the stands, the breeders, the head pool).
+// by its rules (the day's tick, the breeders, the head pool).
 void expectStillAtTheEdge(const std::vector<std::string>& edge, const std::vector<std::string>& saved, int daySlot) {
   for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) {
-    if (i == TICK || i == STANDS || i == BREEDER_SPECIES || i == BREEDER_PROGRESS || i == HEAD_POOL) continue;
+    if (i == TICK || i == BREEDER_SPECIES || i == BREEDER_PROGRESS || i == HEAD_POOL) continue;
     SCOPED_TRACE("entry " + std::to_string(i));
+    if (i == STANDS) {
+      expectStandsAtTheEdge(saved[i]);
+      continue;
+    }
     if (!isRing(i)) {
       EXPECT_EQ(saved[i], edge[i]);
       continue;
@@ -148,8 +183,10 @@ void expectStillAtTheEdge(const std::vector<std::string>& edge, const std::vecto
     auto was = QVArrayText::parseStrict(edge[i]), now = QVArrayText::parseStrict(saved[i]);
     ASSERT_TRUE(was && now);
     ASSERT_EQ(now->length(), was->length());
-    for (int s = 0; s < was->length(); ++s)
-      if (s != daySlot) EXPECT_EQ(now->getNumber(s), was->getNumber(s)) << "slot " << s;
+    for (int s = 0; s < was->length(); ++s) {
+      if (s == daySlot) continue;
+      EXPECT_EQ(now->getNumber(s), was->getNumber(s)) << "slot " << s;
+    }
   }
 }
 
@@ -210,19 +247,53 @@ TEST_F(EdgeSave, PlaysOnAtEveryEdgeAndSavesWhatLoads) {
   auto* park = player.park();
   ASSERT_TRUE(park);
   ASSERT_EQ(park->getNumberOfStand(), Stand::NUMBER_OF_SLOTS);
-  // What a stand sold since it opened (it counts from 0 when the park opens).
-  auto sold = [&](int slot) {
-    for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k)
-      if (park->getStandOnSlot(slot)->getNumberOfGoodsSold(k) > 0) return true;
-    return false;
-  };
-  auto everyStandSold = [&] {
-    for (int slot = 1; slot <= Stand::NUMBER_OF_SLOTS; ++slot)
-      if (!sold(slot)) return false;
-    return true;
-  };
+  // The stands that completed a sale: each counts it on top of its own edge.
+  std::set<const void*> sold;
+  park->addEventListener(Stand::EVENT_COMPLETE_TRADING_PROCESS, [&](rt::Event& e) { sold.insert(e.target()); }, &sold);
+  auto everyStandSold = [&] { return static_cast<int>(sold.size()) == Stand::NUMBER_OF_SLOTS; };
   EXPECT_TRUE(player.waitFor(everyStandSold, 60)) << "a sale at each stand";
   EXPECT_GT(park->getNumberOfCustomer(), 0) << "visitors in the park";
+  park->removeEventListener(Stand::EVENT_COMPLETE_TRADING_PROCESS, &sold);
+
+  // The report's three charts of the last thirty days, every figure at the edge.
+  ASSERT_TRUE(player.clickUntil("report_btn", [&] { return park->getNumberOfPopUp_Report() > 0; }, 10, park));
+  auto report = park->getPopUp_Report();
+  player.wait(1);
+  for (const char* tab : {"chart2_btn", "chart3_btn", "chart1_btn"}) {
+    EXPECT_TRUE(player.click(tab, report.get())) << tab;
+    player.wait(0.3);
+  }
+  ASSERT_TRUE(player.clickUntil("ok_btn", [&] { return park->getNumberOfPopUp_Report() == 0; }, 10, report.get()));
+  player.wait(1);
+
+  // The lake stand's first slot: two more fish onto a stock at the edge, two
+  // taken back, and one more fish per quick restock than the edge.
+  auto lake = park->getStandOnSlot(1);
+  ASSERT_TRUE(player.waitFor([&] { return player.clickObject(*lake) && park->getNumberOfPopUp_StandManagement() > 0; },
+                             20));
+  player.wait(1);
+  auto box = [&] { return park->getPopUp_StandManagement()->getGoodsBox(1); };
+  auto stockManager = [&](const char* arrow, int taps, bool restock) {
+    ASSERT_TRUE(player.clickObject(*box()->manageStock_btn));
+    player.wait(0.5);
+    auto stock = park->getPopUp_ManageStock();
+    ASSERT_TRUE(stock);
+    if (restock) {
+      ASSERT_TRUE(player.clickObject(*stock->restockTab_btn));
+    }
+    auto panel = restock ? stock->restockManager_mc : stock->fishStockManager_mc;
+    for (int i = 0; i < taps; ++i) ASSERT_TRUE(player.click(arrow, panel.get())) << arrow;
+    ASSERT_TRUE(player.clickObject(*stock->ok_btn));
+    player.wait(0.5);
+  };
+  stockManager("addTicketPrice_btn", 2, false);
+  EXPECT_EQ(lake->getNumberOfGoodsStock(1), StandSaveText::LARGEST) << "the stock stays at the edge";
+  stockManager("reduceTicketPrice_btn", 2, false);
+  EXPECT_LT(lake->getNumberOfGoodsStock(1), StandSaveText::LARGEST) << "two taken back";
+  stockManager("addTicketPrice_btn", 1, true);
+  EXPECT_EQ(lake->getNumberOfQuickRestock(1), StandSaveText::LARGEST) << "the restock amount stays at the edge";
+  ASSERT_TRUE(player.clickObject(*park->getPopUp_StandManagement()->close_btn));
+  player.wait(1);
   expectCountersAtTheEdge("after the park");
   ASSERT_TRUE(player.backToMap());
 
@@ -230,12 +301,25 @@ TEST_F(EdgeSave, PlaysOnAtEveryEdgeAndSavesWhatLoads) {
   for (int place : {KAVMap::PLACE_LAKE, KAVMap::PLACE_RIVER, KAVMap::PLACE_BEACH, KAVMap::PLACE_SHIP}) {
     SCOPED_TRACE("place " + std::to_string(place));
     ASSERT_TRUE(player.travel(place));
+    // Each water's trips on numbers of their own, so a change elsewhere in the
+    // run leaves them be; the first cast lands with these.
+    MathFunctions::seed(16);
     int landed = player.landed();
-    for (int cast = 0; cast < 6 && player.landed() == landed; ++cast) player.fishOnce();
+    for (int cast = 0; cast < 20 && player.landed() == landed; ++cast) player.fishOnce();
     EXPECT_GT(player.landed(), landed) << "a fish landed";
     ASSERT_TRUE(player.backToMap());
   }
   expectCountersAtTheEdge("after the catches");
+
+  // The quest engine's poll reads counters only at some levels: each of them in turn.
+  auto quests = player.main().getQuestManager();
+  ASSERT_TRUE(quests);
+  for (int level = 1; level <= 12; ++level) {
+    state.setCurrentLevelQuest(level);
+    quests->frequentlyCheckAndUpdateTheQuestCloged();
+  }
+  state.setCurrentLevelQuest(12);
+  expectCountersAtTheEdge("after the quest polls");
 
   // Back to the title saves; the save loads and holds every count where it was.
   player.wait(3);

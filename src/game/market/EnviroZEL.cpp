@@ -685,7 +685,7 @@ void EnviroZEL::onCompleteATradingProcess(Stand& stand, double price, int idFish
   if (removed_ || !ownsStand(&stand)) return;
   auto v = getCustomerWithIdPositionStandBuyGoods(stand.getIdStandPositionInItsEnviro());
   if (!v) return;
-  v->addMoney(-static_cast<int>(price));
+  v->addMoney(-WholeCount::of(price));
   unbind(*v);
   if (!hidden_) park_state::playCoin();
   attachFlyingCoin(v->x(), v->y() - 10);

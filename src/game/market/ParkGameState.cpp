@@ -84,7 +84,7 @@ void bookStandBought(double price) {
 }
 
 void bookStandSold(double value) {
-  gv().addTotalIncomeEachDay(gv().getDay(), static_cast<int>(value));
+  gv().addTotalIncomeEachDay(gv().getDay(), WholeCount::of(value));
   gv().addUserMoney(value);
 }
 
@@ -95,14 +95,14 @@ int getWholesalePrice(int category, int index) {
   return static_cast<int>(DatabaseGoods::getInstance().getWholesalePrice(category, index));
 }
 
-void bookFishPutOnStand(int idFish, int amount, int cost) {
+void bookFishPutOnStand(int idFish, int amount, double cost) {
   auto& g = gv();
   g.addOwnedFishAmount(idFish, -amount);
   g.addTotalExpenseEachDay(g.getDay(), cost);
   g.addUserMoney(-cost);
 }
 
-void bookFishTakenBack(int idFish, int amount, int refund) {
+void bookFishTakenBack(int idFish, int amount, double refund) {
   auto& g = gv();
   g.addOwnedFishAmount(idFish, amount);
   g.addTotalIncomeEachDay(g.getDay(), refund);

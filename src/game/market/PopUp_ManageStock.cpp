@@ -18,6 +18,13 @@ LastInstance<PopUp_ManageStock> lastBuilt;
 
 int whole(double v) { return WholeCount::of(v); }
 
+// The gold of `amount` fish at `wholesale`: putting them on costs the price,
+// taking them back refunds half. In doubles: a count near the int's edge times
+// a price lies past it.
+double costOf(int amount, int wholesale) {
+  return std::trunc(static_cast<double>(amount) * wholesale / (amount > 0 ? 1 : 2));
+}
+
 constexpr double TAB_RAISE = 8;
 constexpr double TAB_FADED_ALPHA = 0.6;
 
@@ -134,10 +141,10 @@ void PopUp_ManageStock::onClickAddTicketPrice_btn() {
     addFishAmount(1);
   } else if (const int amount = getFishAmount(); amount < 0) {
     addFishAmount(1);
-    setTotalCost(getFishAmount() * getWholesalePrice() / 2.0);
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else if (amount < ownedFish() && (amount + 1.0) * getWholesalePrice() < park_state::getUserMoney()) {
     addFishAmount(1);
-    setTotalCost(getFishAmount() * getWholesalePrice());
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else {
     return;
   }
@@ -155,10 +162,10 @@ void PopUp_ManageStock::onClickReduceTicketPrice_btn() {
     const int onStand = standReference ? standReference->getNumberOfGoodsStock(idSequenceOfGoodsBox) : 0;
     if (-amount >= onStand) return;
     addFishAmount(-1);
-    setTotalCost(getFishAmount() * getWholesalePrice() / 2.0);
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else {
     addFishAmount(-1);
-    setTotalCost(getFishAmount() * getWholesalePrice());
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   }
   updateAmountTexts();
 }
@@ -207,8 +214,8 @@ void PopUp_ManageStock::applyFishStock() {
     amount = -std::min(-amount, std::max(stand->getNumberOfGoodsStock(slot), 0));
   }
   setFishAmount(amount);
-  setTotalCost(amount > 0 ? static_cast<double>(amount) * w : static_cast<double>(amount) * w / 2.0);
-  const int cost = getTotalCost();
+  const double cost = costOf(amount, w);
+  setTotalCost(cost);
 
   stand->addNumberOfGoodsStock(slot, amount);
   if (auto standPopUp = PopUp_StandManagement::getInstance()) standPopUp->updateAppearanceAllGoodsBoxes();
