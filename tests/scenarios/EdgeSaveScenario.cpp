@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/core/EachDayRing.hpp"
+#include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/Main.hpp"
 #include "game/core/MathFunctions.hpp"
@@ -54,7 +55,7 @@ constexpr int INT_EDGE = std::numeric_limits<int>::max();
 // The breeders' lists have no length bound but the store's size: a long herd.
 constexpr int BREEDERS = 300;
 // Entries the game changes in play by its rules, not by adding to a count.
-constexpr int TICK = 26, STANDS = 15, BREEDER_SPECIES = 14, BREEDER_PROGRESS = 16, HEAD_POOL = 5;
+constexpr int MAP_PLACE = 3, TICK = 26, STANDS = 15, BREEDER_SPECIES = 14, BREEDER_PROGRESS = 16, HEAD_POOL = 5;
 const int RINGS[] = {7, 8, 9, 10, 11, 30, 31};
 
 double largest(const Payload::Bounds& b) { return std::isinf(b.hi) ? std::numeric_limits<double>::max() : b.hi; }
@@ -68,10 +69,14 @@ std::string numbers(int count, double value, bool guarded) {
   return list.getContentOnString();
 }
 
+// Prices are the player's choice, not counts: at the edge too, or as a new
+// game has them (the ticket at 1, each goods at its normal price), so that
+// visitors come and buy.
+enum class Prices { Usual, AtTheEdge };
+
 // Five stands, one of each type and a second lake stand, every count at the
-// largest the stand's reading takes. Prices are the player's choice, not
-// counts: each goods at its normal price, so that visitors buy.
-std::string edgeStands() {
+// largest the stand's reading takes.
+std::string edgeStands(Prices prices) {
   const int types[] = {1, 2, 3, 4, 1};
   std::string out;
   for (int slot = 1; slot <= Stand::NUMBER_OF_SLOTS; ++slot) {
@@ -80,7 +85,9 @@ std::string edgeStands() {
     d.slot = slot;
     d.head = Stand::NUMBER_OF_SELLER_HEADS;
     for (int k = 1; k <= Stand::NUMBER_OF_SLOTS; ++k) {
-      const int price = static_cast<int>(DatabaseGoods::getInstance().getNormalSellingPrice(d.type, k));
+      const int price = prices == Prices::AtTheEdge
+                            ? StandSaveText::LARGEST
+                            : static_cast<int>(DatabaseGoods::getInstance().getNormalSellingPrice(d.type, k));
       d.goods[k - 1] = d.goodsYesterday[k - 1] = {d.type, k, StandSaveText::LARGEST, price};
       d.stock[k - 1] = d.sold[k - 1] = d.stockYesterday[k - 1] = d.soldYesterday[k - 1] = StandSaveText::LARGEST;
       d.quickRestock[k - 1] = StandSaveText::LARGEST;
@@ -93,13 +100,12 @@ std::string edgeStands() {
   return out;
 }
 
-std::string edgeEntry(int entry) {
+std::string edgeEntry(int entry, Prices prices) {
   const auto b = Payload::boundsOf(entry);
   const int length = b.maxLength == Payload::ANY_LENGTH ? BREEDERS : b.maxLength;
   switch (b.form) {
     case Form::Whole:
-      // The ticket price is the player's choice: the new game's, so that visitors come.
-      if (entry == 12) return "1";
+      if (entry == 12 && prices == Prices::Usual) return "1";  // the ticket price
       return StringOperation::getNumberText(b.hi);
     case Form::Amount: return StringOperation::getNumberText(std::numeric_limits<double>::max());
     case Form::Guarded: return numbers(length, largest(b), true);
@@ -119,16 +125,16 @@ std::string edgeEntry(int entry) {
       }
       return levels.getContentOnString();
     }
-    case Form::Stands: return edgeStands();
+    case Form::Stands: return edgeStands(prices);
     case Form::Nothing: return "";
     case Form::Flag: return "1";
   }
   return "";
 }
 
-std::vector<std::string> edgeEntries() {
+std::vector<std::string> edgeEntries(Prices prices) {
   std::vector<std::string> e;
-  for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) e.push_back(edgeEntry(i));
+  for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) e.push_back(edgeEntry(i, prices));
   return e;
 }
 
@@ -167,10 +173,10 @@ void expectStandsAtTheEdge(std::string text) {
 // Every count of the save still at the edge it was loaded with: the numbers
 // entry by entry, and in the lists element by element, but the new day's
 // slot of each ring (cleared when the day began) and what the game replaces
-// by its rules (the day's tick, the breeders, the head pool).
+// by its rules (the explorer's place, the day's tick, the breeders, the head pool).
 void expectStillAtTheEdge(const std::vector<std::string>& edge, const std::vector<std::string>& saved, int daySlot) {
   for (int i = 0; i < Payload::NUMBER_OF_ENTRIES; ++i) {
-    if (i == TICK || i == BREEDER_SPECIES || i == BREEDER_PROGRESS || i == HEAD_POOL) continue;
+    if (i == MAP_PLACE || i == TICK || i == BREEDER_SPECIES || i == BREEDER_PROGRESS || i == HEAD_POOL) continue;
     SCOPED_TRACE("entry " + std::to_string(i));
     if (i == STANDS) {
       expectStandsAtTheEdge(saved[i]);
@@ -192,15 +198,16 @@ void expectStillAtTheEdge(const std::vector<std::string>& edge, const std::vecto
 
 class EdgeSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SaveLoadManager::getInstance().clearAllSavedData();
-    edge = edgeEntries();
+  void SetUp() override { SaveLoadManager::getInstance().clearAllSavedData(); }
+  void TearDown() override { SaveLoadManager::getInstance().clearAllSavedData(); }
+
+  void storeEdgeSave(Prices prices) {
+    edge = edgeEntries(prices);
     ASSERT_TRUE(Payload::checkEntries(edge)) << "the loader takes the edge save";
     auto store = rt::LocalStore::open(SaveLoadManager::storeName(), Settings::SAVE_STORE_PATH);
     store->set(SaveLoadManager::SAVED_FIELD, SavedGameEnvelope::wrap(Payload::join(edge)));
     ASSERT_TRUE(store->flush());
   }
-  void TearDown() override { SaveLoadManager::getInstance().clearAllSavedData(); }
 
   bool continueOnTheMap() {
     player.boot();
@@ -233,12 +240,25 @@ class EdgeSave : public ::testing::Test {
     EXPECT_EQ(state.getUserMoney(), std::numeric_limits<double>::max());
   }
 
+  // Back to the title saves; the save loads and holds every count where it was.
+  void expectSavedAtTheEdgeAndContinued() {
+    player.wait(3);
+    const int daySlot = EachDayRing::slotOf(state.getDay());
+    ASSERT_TRUE(player.leaveMapForTitle());
+    auto saved = savedEntries();
+    ASSERT_TRUE(saved) << "the game's own save passes the check";
+    expectStillAtTheEdge(edge, *saved, daySlot);
+    ASSERT_TRUE(continueOnTheMap());
+    expectCountersAtTheEdge("continued");
+  }
+
   ScriptedPlayer player;
   GlobalVariableManager& state = GlobalVariableManager::getInstance();
   std::vector<std::string> edge;
 };
 
 TEST_F(EdgeSave, PlaysOnAtEveryEdgeAndSavesWhatLoads) {
+  ASSERT_NO_FATAL_FAILURE(storeEdgeSave(Prices::Usual));
   ASSERT_TRUE(continueOnTheMap());
   expectCountersAtTheEdge("loaded");
 
@@ -321,15 +341,23 @@ TEST_F(EdgeSave, PlaysOnAtEveryEdgeAndSavesWhatLoads) {
   state.setCurrentLevelQuest(12);
   expectCountersAtTheEdge("after the quest polls");
 
-  // Back to the title saves; the save loads and holds every count where it was.
-  player.wait(3);
-  const int daySlot = EachDayRing::slotOf(state.getDay());
-  ASSERT_TRUE(player.leaveMapForTitle());
-  auto saved = savedEntries();
-  ASSERT_TRUE(saved) << "the game's own save passes the check";
-  expectStillAtTheEdge(edge, *saved, daySlot);
+  expectSavedAtTheEdgeAndContinued();
+}
+
+TEST_F(EdgeSave, TicketAndGoodsPricedAtTheEdgeAreBookedAtTheEdge) {
+  ASSERT_NO_FATAL_FAILURE(storeEdgeSave(Prices::AtTheEdge));
+  // At that price a visitor comes in as the park opens and pays, and no other
+  // after; no goods sell above their highest price. Only a ticket books gold here.
+  int paid = 0;
+  auto payments = GameNotices::getInstance().subscribe(GameNotice::UserMoneyChanged, [&](int) { ++paid; });
   ASSERT_TRUE(continueOnTheMap());
-  expectCountersAtTheEdge("continued");
+  EXPECT_EQ(state.getTicketPrice(), INT_EDGE);
+  ASSERT_TRUE(player.travel(KAVMap::PLACE_MARKET));
+  player.wait(10);
+  EXPECT_EQ(paid, 1) << "one ticket";
+  ASSERT_TRUE(player.backToMap());
+  expectCountersAtTheEdge("after the park");
+  expectSavedAtTheEdgeAndContinued();
 }
 
 }  // namespace
