@@ -1,8 +1,6 @@
 #include "game/core/GlobalVariableManager.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GameNotices.hpp"

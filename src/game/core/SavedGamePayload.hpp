@@ -26,9 +26,9 @@ class SavedGamePayload {
   static bool checkEntries(const std::vector<std::string>& entries);
 
   // What the check accepts in one entry: its form, the list lengths (0 also
-  // when emptyOk) and the range of every number in it. An infinite edge means
-  // any finite whole number; a list of ANY_LENGTH is bounded by the stored
-  // text's size alone.
+  // when emptyOk) and the range of every number in it. An infinite edge, like
+  // the gold (Amount, no range), means any finite whole number; a list of
+  // ANY_LENGTH is bounded by the stored text's size alone.
   enum class Form { Whole, Amount, Guarded, Plain, Booleans, Quests, Stands, Nothing, Flag };
   struct Bounds {
     Form form;
