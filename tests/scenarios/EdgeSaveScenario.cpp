@@ -9,7 +9,6 @@
 // build any overflow on the way ends the run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -56,7 +55,7 @@ constexpr int INT_EDGE = std::numeric_limits<int>::max();
 constexpr int BREEDERS = 300;
 // Entries the game changes in play by its rules, not by adding to a count.
 constexpr int MAP_PLACE = 3, TICK = 26, STANDS = 15, BREEDER_SPECIES = 14, BREEDER_PROGRESS = 16, HEAD_POOL = 5;
-const int RINGS[] = {7, 8, 9, 10, 11, 30, 31};
+constexpr int TICKET_PRICE = 12;
 
 double largest(const Payload::Bounds& b) { return std::isinf(b.hi) ? std::numeric_limits<double>::max() : b.hi; }
 
@@ -105,7 +104,7 @@ std::string edgeEntry(int entry, Prices prices) {
   const int length = b.maxLength == Payload::ANY_LENGTH ? BREEDERS : b.maxLength;
   switch (b.form) {
     case Form::Whole:
-      if (entry == 12 && prices == Prices::Usual) return "1";  // the ticket price
+      if (entry == TICKET_PRICE && prices == Prices::Usual) return "1";
       return StringOperation::getNumberText(b.hi);
     case Form::Amount: return StringOperation::getNumberText(std::numeric_limits<double>::max());
     case Form::Guarded: return numbers(length, largest(b), true);
@@ -147,7 +146,11 @@ std::optional<std::vector<std::string>> savedEntries() {
   return payload ? Payload::check(*payload) : std::nullopt;
 }
 
-bool isRing(int entry) { return std::find(std::begin(RINGS), std::end(RINGS), entry) != std::end(RINGS); }
+// The per-day statistics: a slot a day for the last thirty days.
+bool isRing(int entry) {
+  const auto b = Payload::boundsOf(entry);
+  return b.form == Form::Guarded && b.maxLength == EachDayRing::NUMBER_OF_SLOTS;
+}
 
 // Each stand's sales, restock amounts and value still at the edge (its stock
 // goes down with every sale).
