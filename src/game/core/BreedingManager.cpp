@@ -4,6 +4,7 @@
 #include "game/core/GameNotices.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/QVArray.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseFish.hpp"
 
@@ -49,18 +50,18 @@ int BreedingManager::getNumberOfBreeder() const {
 
 int BreedingManager::getBreederFishId(int i) const {
   if (i < 0 || i >= getNumberOfBreeder()) return 0;
-  return static_cast<int>(arrayOfFishTimerData->getNumber(i));
+  return WholeCount::of(arrayOfFishTimerData->getNumber(i));
 }
 
 int BreedingManager::getBreederProgress(int i) const {
   if (i < 0 || i >= getNumberOfBreeder()) return 0;
-  return static_cast<int>(arrayOfProgressData->getNumber(i));
+  return WholeCount::of(arrayOfProgressData->getNumber(i));
 }
 
 void BreedingManager::breedingStep(int i) {
   if (i < 0 || i >= getNumberOfBreeder()) return;
   int fishId = getBreederFishId(i);
-  int progress = getBreederProgress(i) + 1;
+  int progress = WholeCount::sum(getBreederProgress(i), 1);
   auto& fish = DatabaseFish::getInstance();
   // Reached, not equal: a progress saved past the delay still breeds.
   if (progress < fish.getBreedingDelay(fishId)) {

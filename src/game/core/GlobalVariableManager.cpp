@@ -1,14 +1,13 @@
 #include "game/core/GlobalVariableManager.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/core/BreedingManager.hpp"
 #include "game/core/GameNotices.hpp"
 #include "game/core/QVArrayText.hpp"
 #include "game/core/SavedGamePayload.hpp"
 #include "game/core/StringOperation.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseEquipmentShop.hpp"
 #include "game/database/DatabaseFish.hpp"
@@ -19,12 +18,8 @@ namespace {
 
 // A counter past the int's range reads as its edge rather than wrapping, so
 // what the game saves from it always reads back.
-int whole(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(std::numeric_limits<int>::min()),
-                                     static_cast<double>(std::numeric_limits<int>::max())));
-}
-int whole(const GuardedNumber& g) { return whole(g.value()); }
+int whole(double v) { return WholeCount::of(v); }
+int whole(const GuardedNumber& g) { return WholeCount::of(g); }
 
 std::shared_ptr<QVArray> zeros(int n) {
   auto list = std::make_shared<QVArray>();
@@ -72,22 +67,22 @@ GlobalVariableManager::GlobalVariableManager()
       arrayOfTotalFishSoldEachType(std::make_shared<QVArray>()) {}
 
 void GlobalVariableManager::setTotalBreed(int v) { totalBreed_.setValue(v); }
-void GlobalVariableManager::addTotalBreed(int n) { totalBreed_.addValue(n); }
+void GlobalVariableManager::addTotalBreed(int n) { WholeCount::add(totalBreed_, n); }
 int GlobalVariableManager::getTotalBreed() const { return whole(totalBreed_); }
 void GlobalVariableManager::setTotalFishSold(int v) { totalFishSold_.setValue(v); }
-void GlobalVariableManager::addTotalFishSold(int n) { totalFishSold_.addValue(n); }
+void GlobalVariableManager::addTotalFishSold(int n) { WholeCount::add(totalFishSold_, n); }
 int GlobalVariableManager::getTotalFishSold() const { return whole(totalFishSold_); }
 void GlobalVariableManager::setNumberOfStand(int v) { numberOfStand_.setValue(v); }
-void GlobalVariableManager::addNumberOfStand(int n) { numberOfStand_.addValue(n); }
+void GlobalVariableManager::addNumberOfStand(int n) { WholeCount::add(numberOfStand_, n); }
 int GlobalVariableManager::getNumberOfStand() const { return whole(numberOfStand_); }
 void GlobalVariableManager::setSubdayCounter(int v) { subdayCounter_.setValue(v); }
-void GlobalVariableManager::addSubdayCounter(int n) { subdayCounter_.addValue(n); }
+void GlobalVariableManager::addSubdayCounter(int n) { WholeCount::add(subdayCounter_, n); }
 int GlobalVariableManager::getSubdayCounter() const { return whole(subdayCounter_); }
 void GlobalVariableManager::setDay(int v) { day_.setValue(v); }
 int GlobalVariableManager::getDay() const { return whole(day_); }
 
 void GlobalVariableManager::addDay(int n) {
-  day_.addValue(n);
+  WholeCount::add(day_, n);
   int d = getDay();
   for (EachDayRing* ring : {&arrayOfTotalItemSoldEachDay, &arrayOfTotalVisitorEachDay, &arrayOfTotalExpenseEachDay,
                             &arrayOfTotalIncomeEachDay, &arrayOfTotalFishCatchEachDay,
@@ -99,10 +94,10 @@ void GlobalVariableManager::setTotalVisitor(int v) { totalVisitor_.setValue(v); 
 int GlobalVariableManager::getTotalVisitor() const { return whole(totalVisitor_); }
 
 void GlobalVariableManager::setTotalIncomeFromTickets(double v) { totalIncomeFromTickets_.setValue(v); }
-void GlobalVariableManager::addTotalIncomeFromTickets(double a) { totalIncomeFromTickets_.addValue(a); }
+void GlobalVariableManager::addTotalIncomeFromTickets(double a) { WholeCount::add(totalIncomeFromTickets_, a); }
 int GlobalVariableManager::getTotalIncomeFromTickets() const { return whole(totalIncomeFromTickets_); }
 void GlobalVariableManager::setTotalIncomeFromStands(double v) { totalIncomeFromStands_.setValue(v); }
-void GlobalVariableManager::addTotalIncomeFromStands(double a) { totalIncomeFromStands_.addValue(a); }
+void GlobalVariableManager::addTotalIncomeFromStands(double a) { WholeCount::add(totalIncomeFromStands_, a); }
 int GlobalVariableManager::getTotalIncomeFromStands() const { return whole(totalIncomeFromStands_); }
 
 void GlobalVariableManager::setTicketPrice(int v) { ticketPrice_.setValue(v); }
@@ -185,7 +180,7 @@ BV_RING_ACCESSORS(TotalIncomeFromTicketEachDay, arrayOfTotalIncomeFromTicketEach
 
 void GlobalVariableManager::addTotalVisitorEachDay(int day, double a) {
   arrayOfTotalVisitorEachDay.add(day, a);
-  totalVisitor_.addValue(a);
+  WholeCount::add(totalVisitor_, a);
 }
 void GlobalVariableManager::setTotalVisitorEachDay(int day, double v) { arrayOfTotalVisitorEachDay.set(day, v); }
 int GlobalVariableManager::getTotalVisitorEachDay(int day) {

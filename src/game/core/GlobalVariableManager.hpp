@@ -6,7 +6,8 @@
 // saved entries for SaveLoadManager.
 //
 // Easy to get wrong: counters are whole numbers (getters cut fractions and
-// stop at the int's edge), gold is real. Nothing here saves by itself, and nothing here calls a screen: the
+// stop at the int's edge; the adds of those the save holds as ints stop there
+// too, through WholeCount), gold is real. Nothing here saves by itself, and nothing here calls a screen: the
 // parts of the save that others keep come through `links`, and the refreshes
 // go out as GameNotices (money, live-well stock).
 #include <functional>

@@ -20,6 +20,7 @@
 #include "game/core/SaveLoadManager.hpp"
 #include "game/core/Settings.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/equipment/EquipmentShop.hpp"
 #include "game/livewell/LiveWellManager.hpp"
 #include "game/mainmenu/KAVMap.hpp"
@@ -627,7 +628,7 @@ void Main::Impl::dayTickOnce() {
   dayTick = rt::Tweener::delayedCall(DAY_TICK_SECONDS, [this] { dayTickOnce(); }, guard());
 
   auto& g = main.game;
-  int counter = g.getSubdayCounter() + 1;
+  int counter = WholeCount::sum(g.getSubdayCounter(), 1);
   g.setSubdayCounter(counter);
   if (auto info = DayInfo::getInstance())
     info->updateCircularLoader(static_cast<double>(counter) / SUBDAY_COUNTER_MAX_AS_NEW_DAY);

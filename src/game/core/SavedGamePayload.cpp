@@ -18,21 +18,16 @@ namespace {
 // text's size bounds their number.
 constexpr double MAX_INT = std::numeric_limits<int>::max();
 constexpr double NO_EDGE = std::numeric_limits<double>::infinity();
-constexpr int ANY_LENGTH = std::numeric_limits<int>::max();
 // Five stands at most, each a couple of kilobytes with every number at its largest.
 constexpr std::size_t MAX_STANDS_TEXT = 1 << 20;
 
-enum class Form { Whole, Amount, Guarded, Plain, Booleans, Quests, Stands, Nothing, Flag };
+using Form = SavedGamePayload::Form;
+using Rule = SavedGamePayload::Bounds;
 
-struct Rule {
-  Form form;
-  int minLength = 0, maxLength = 0;  // list lengths; the other length 0 is allowed when emptyOk
-  double lo = 0, hi = 0;             // every number
-  bool emptyOk = false;              // a statistic not used yet is saved empty
-};
+}  // namespace
 
-// What the game can write into each entry.
-Rule ruleOf(int entry) {
+// What the game can write into each entry (a statistic not used yet is saved empty).
+SavedGamePayload::Bounds SavedGamePayload::boundsOf(int entry) {
   auto ring = Rule{Form::Guarded, 30, 30, 0, NO_EDGE, true};
   switch (entry) {
     case 0: return {Form::Guarded, 17, 17, -1, 1};                 // item statuses
@@ -61,6 +56,8 @@ Rule ruleOf(int entry) {
     default: return {Form::Whole, 0, 0, 0, MAX_INT};               // totals and the tick
   }
 }
+
+namespace {
 
 bool wholeIn(double v, double lo, double hi) { return v == std::trunc(v) && v >= lo && v <= hi; }
 
@@ -96,7 +93,7 @@ bool standsOk(std::string_view text) {
 }
 
 bool entryOk(int entry, std::string_view text) {
-  Rule r = ruleOf(entry);
+  Rule r = SavedGamePayload::boundsOf(entry);
   switch (r.form) {
     case Form::Whole: {
       auto n = SavedGamePayload::readWholeNumber(text);

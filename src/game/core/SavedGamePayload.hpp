@@ -7,6 +7,7 @@
 // list lengths of the fixed tables, every id, index and range). A payload that
 // fails is never applied, not even in part.
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,20 @@ class SavedGamePayload {
   // The payload cut at every "@@@@" (nothing when there are more than 39 pieces).
   static std::optional<std::vector<std::string>> split(std::string_view payload);
   static bool checkEntries(const std::vector<std::string>& entries);
+
+  // What the check accepts in one entry: its form, the list lengths (0 also
+  // when emptyOk) and the range of every number in it. An infinite edge, like
+  // the gold (Amount, no range), means any finite whole number; a list of
+  // ANY_LENGTH is bounded by the stored text's size alone.
+  enum class Form { Whole, Amount, Guarded, Plain, Booleans, Quests, Stands, Nothing, Flag };
+  struct Bounds {
+    Form form;
+    int minLength = 0, maxLength = 0;
+    double lo = 0, hi = 0;
+    bool emptyOk = false;
+  };
+  static constexpr int ANY_LENGTH = std::numeric_limits<int>::max();
+  static Bounds boundsOf(int entry);
 
   // The park may check its own stands text (entry 15); unset accepts any
   // printable ASCII text.

@@ -7,6 +7,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/GameNotices.hpp"
 #include "game/core/PopUp_TipsAndTutorial.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseQuest.hpp"
 #include "game/quest/QuestManager.hpp"
@@ -154,24 +155,25 @@ int DatabaseFish::getIdFish(int environment, int n) const {
 }
 
 int DatabaseFish::getNumberOfFoundFish(int f) const {
-  return static_cast<int>(arrayOfNumberOfFishCatched->getNumber(f - 1));
+  return WholeCount::of(arrayOfNumberOfFishCatched->getNumber(f - 1));
 }
 bool DatabaseFish::isFishFound(int f) const { return getNumberOfFoundFish(f) > 0; }
 int DatabaseFish::getNumberOfMonsterFoundFish(int f) const {
-  return static_cast<int>(arrayOfNumberOfMonsterFishCatched->getNumber(f - 1));
+  return WholeCount::of(arrayOfNumberOfMonsterFishCatched->getNumber(f - 1));
 }
 bool DatabaseFish::isMonsterFishFound(int f) const { return getNumberOfMonsterFoundFish(f) > 0; }
 
 int DatabaseFish::getTotalNumberOfCatchedFish() const {
   int total = 0;
-  for (int f = 1; f <= NUMBER_OF_FISH; ++f) total += getNumberOfFoundFish(f);
+  for (int f = 1; f <= NUMBER_OF_FISH; ++f) total = WholeCount::sum(total, getNumberOfFoundFish(f));
   return total;
 }
 
 int DatabaseFish::getTotalNumberOfCatchedFishInEnviro(int environment) const {
   if (environment < 1 || environment > 4) return 0;
   int total = 0;
-  for (int f : ARRAY_OF_FISH_IN_ENVIRONMENT[static_cast<std::size_t>(environment - 1)]) total += getNumberOfFoundFish(f);
+  for (int f : ARRAY_OF_FISH_IN_ENVIRONMENT[static_cast<std::size_t>(environment - 1)])
+    total = WholeCount::sum(total, getNumberOfFoundFish(f));
   return total;
 }
 
@@ -201,7 +203,7 @@ void DatabaseFish::reportAchievement(std::string_view id, double value) {
 void DatabaseFish::addFishFound(int fishId, int amount) {
   if (!row(fishId)) return;
   auto& state = GlobalVariableManager::getInstance();
-  arrayOfNumberOfFishCatched->getGuardedNumber(fishId - 1)->addValue(amount);
+  if (auto caught = arrayOfNumberOfFishCatched->getGuardedNumber(fishId - 1)) WholeCount::add(*caught, amount);
   state.addTotalFishCatchEachDay(state.getDay(), amount);
   state.addTotalFishCatchUsingCertainBait(state.getIdBaitUsed(), amount);
   state.addTotalFishCatchUsingCertainRod(state.getIdRodUsed(), amount);
@@ -215,7 +217,7 @@ void DatabaseFish::addFishFound(int fishId, int amount) {
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_5_FISH_FROM_IRONIA_BEACH, getTotalNumberOfCatchedFishInEnviro(BEACH));
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_10_FISH_FROM_COELAZILLA_OCEAN, getTotalNumberOfCatchedFishInEnviro(OCEAN));
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_5_FISH_USING_VIBRATION_OR_RATTLE_VIBRATION_BAIT,
-              state.getTotalFishCatchUsingCertainBait(2) + state.getTotalFishCatchUsingCertainBait(3));
+              WholeCount::sum(state.getTotalFishCatchUsingCertainBait(2), state.getTotalFishCatchUsingCertainBait(3)));
   reportQuest(DatabaseQuest::ID_QUEST_CATCH_5_FISH_USING_METAL_JIG, state.getTotalFishCatchUsingCertainBait(4));
   if (isAllFishCatched(RIVER) && isAllFishCatched(LAKE))
     reportQuest(DatabaseQuest::ID_QUEST_CATCH_ALL_SPECIES_FROM_RIVER_AND_LAKE);
@@ -231,7 +233,7 @@ void DatabaseFish::addFishFound(int fishId, int amount) {
 void DatabaseFish::addMonsterFishFound(int fishId, int amount) {
   if (!row(fishId)) return;
   auto& state = GlobalVariableManager::getInstance();
-  arrayOfNumberOfMonsterFishCatched->getGuardedNumber(fishId - 1)->addValue(amount);
+  if (auto caught = arrayOfNumberOfMonsterFishCatched->getGuardedNumber(fishId - 1)) WholeCount::add(*caught, amount);
   addFishFound(fishId, amount);
   state.addTotalMonsterFishCatchUsingCertainBait(state.getIdBaitUsed(), amount);
   state.addTotalMonsterFishCatchUsingCertainRod(state.getIdRodUsed(), amount);

@@ -12,6 +12,7 @@
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/MathFunctions.hpp"
 #include "game/core/QVEvent.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/market/ParkGameState.hpp"
 #include "game/market/GoodsBox.hpp"
 #include "game/market/PopUp_ManageStock.hpp"
@@ -684,7 +685,7 @@ void EnviroZEL::onCompleteATradingProcess(Stand& stand, double price, int idFish
   if (removed_ || !ownsStand(&stand)) return;
   auto v = getCustomerWithIdPositionStandBuyGoods(stand.getIdStandPositionInItsEnviro());
   if (!v) return;
-  v->addMoney(-static_cast<int>(price));
+  v->addMoney(-WholeCount::of(price));
   unbind(*v);
   if (!hidden_) park_state::playCoin();
   attachFlyingCoin(v->x(), v->y() - 10);
@@ -703,7 +704,7 @@ int EnviroZEL::getTotalFishSoldOnSelectedEnviro(const std::vector<int>& environm
   for (int fish = 1; fish <= 20; ++fish) {
     const int water = park_state::getIdEnvironmentLiving(fish);
     if (std::find(environments.begin(), environments.end(), water) != environments.end())
-      total += park_state::getTotalFishSoldEachType(fish);
+      total = WholeCount::sum(total, park_state::getTotalFishSoldEachType(fish));
   }
   return total;
 }

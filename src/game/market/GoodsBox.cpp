@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/StringOperation.hpp"
 #include "game/market/Goods.hpp"
 #include "game/market/ParkGameState.hpp"
 #include "game/market/Stand.hpp"
@@ -145,6 +146,14 @@ int GoodsBox::quickRestockAmount() const {
   return std::min(amount, park_state::getOwnedFishAmount(fishOfSlot()));
 }
 
+double GoodsBox::quickRestockCost() const {
+  if (!bound()) return 0;
+  const int slot = getIdSequenceGoodsBox();
+  return static_cast<double>(park_state::getWholesalePrice(standReference->getIdCategoryOfGoods(slot),
+                                                           standReference->getIdTypeGoodsInItsCategory(slot))) *
+         quickRestockAmount();
+}
+
 void GoodsBox::updateAppearance() {
   if (removed_ || !bound()) return;
   const int slot = getIdSequenceGoodsBox();
@@ -164,7 +173,7 @@ void GoodsBox::updateAppearance() {
   show(coinRestock_mc, offerRestock);
   if (restockAmount_txt)
     restockAmount_txt->setText(
-        offerRestock ? std::to_string(park_state::getWholesalePrice(c, t) * quickRestockAmount()) : "");
+        offerRestock ? StringOperation::getNumberText(quickRestockCost()) : "");
 }
 
 // ---------------------------------------------------------------- price arrows
@@ -239,8 +248,7 @@ void GoodsBox::onClickRestock_btn() {
   const int owned = park_state::getOwnedFishAmount(fish);
   if (owned <= 0) return;
   const int amount = quickRestockAmount();
-  const int cost = park_state::getWholesalePrice(stand->getIdCategoryOfGoods(slot),
-                                                 stand->getIdTypeGoodsInItsCategory(slot)) * amount;
+  const double cost = quickRestockCost();
   if (park_state::getUserMoney() < cost) return;
   stand->addNumberOfGoodsStock(slot, amount);
   park_state::bookFishPutOnStand(fish, amount, cost);

@@ -55,6 +55,8 @@ class GoodsBox : public rt::MovieClip {
   // The quick-restock cost shown for the slot: wholesale × the restock amount
   // (0 counts as 1) capped at the fish owned.
   int quickRestockAmount() const;
+  // Its gold: wholesale × that amount, in doubles (both may be large).
+  double quickRestockCost() const;
   bool isPriceRepeating() const;
 
   std::shared_ptr<Goods> goods_mc;

@@ -6,6 +6,7 @@
 #include "game/core/SaveLoadManager.hpp"
 #include "game/core/SoundManager.hpp"
 #include "game/core/StringOperation.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseAchievement.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/database/DatabaseGoods.hpp"
@@ -22,7 +23,7 @@ void quest(const char* id, double value = QuestManager::NO_VALUE) {
 void achievement(const char* id, double value) {
   if (auto a = AchievementManager::getInstance()) a->updateStatus(id, value);
 }
-double totalIncome() { return gv().getTotalIncomeFromStands() + gv().getTotalIncomeFromTickets(); }
+int totalIncome() { return WholeCount::sum(gv().getTotalIncomeFromStands(), gv().getTotalIncomeFromTickets()); }
 }  // namespace
 
 namespace park_state {
@@ -83,7 +84,7 @@ void bookStandBought(double price) {
 }
 
 void bookStandSold(double value) {
-  gv().addTotalIncomeEachDay(gv().getDay(), static_cast<int>(value));
+  gv().addTotalIncomeEachDay(gv().getDay(), WholeCount::of(value));
   gv().addUserMoney(value);
 }
 
@@ -94,14 +95,14 @@ int getWholesalePrice(int category, int index) {
   return static_cast<int>(DatabaseGoods::getInstance().getWholesalePrice(category, index));
 }
 
-void bookFishPutOnStand(int idFish, int amount, int cost) {
+void bookFishPutOnStand(int idFish, int amount, double cost) {
   auto& g = gv();
   g.addOwnedFishAmount(idFish, -amount);
   g.addTotalExpenseEachDay(g.getDay(), cost);
   g.addUserMoney(-cost);
 }
 
-void bookFishTakenBack(int idFish, int amount, int refund) {
+void bookFishTakenBack(int idFish, int amount, double refund) {
   auto& g = gv();
   g.addOwnedFishAmount(idFish, amount);
   g.addTotalIncomeEachDay(g.getDay(), refund);

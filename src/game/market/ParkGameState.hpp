@@ -20,10 +20,10 @@ int getOwnedFishAmount(int idFish);
 // Wholesale gold per fish of a goods item, as a whole number.
 int getWholesalePrice(int category, int index);
 // The player's own fish put on a stand: owned fish, money and the day's expense.
-void bookFishPutOnStand(int idFish, int amount, int cost);
+void bookFishPutOnStand(int idFish, int amount, double cost);
 // Fish taken back from a stand for a refund: owned fish, the day's income, the
 // balance report (with the money before the refund), then the money.
-void bookFishTakenBack(int idFish, int amount, int refund);
+void bookFishTakenBack(int idFish, int amount, double refund);
 // One quick restock of `amount` fish (the quest counts single restocks).
 void reportQuickRestock(int amount);
 // A stand built from the panel: the buy and own-3-stands reports.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/LastInstance.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/database/DatabaseFish.hpp"
 #include "game/market/ParkGameState.hpp"
 #include "game/market/ParkPopUpKit.hpp"
@@ -15,7 +16,14 @@
 namespace {
 LastInstance<PopUp_ManageStock> lastBuilt;
 
-int whole(double v) { return static_cast<int>(std::trunc(v)); }
+int whole(double v) { return WholeCount::of(v); }
+
+// The gold of `amount` fish at `wholesale`: putting them on costs the price,
+// taking them back refunds half. In doubles: a count near the int's edge times
+// a price lies past it.
+double costOf(int amount, int wholesale) {
+  return std::trunc(static_cast<double>(amount) * wholesale / (amount > 0 ? 1 : 2));
+}
 
 constexpr double TAB_RAISE = 8;
 constexpr double TAB_FADED_ALPHA = 0.6;
@@ -66,7 +74,7 @@ int PopUp_ManageStock::getWholesalePrice() const { return whole(wholesalePrice.v
 void PopUp_ManageStock::setWholesalePrice(double v) { wholesalePrice.setValue(whole(v)); }
 int PopUp_ManageStock::getFishAmount() const { return whole(fishAmount.value()); }
 void PopUp_ManageStock::setFishAmount(double v) { fishAmount.setValue(whole(v)); }
-void PopUp_ManageStock::addFishAmount(double v) { setFishAmount(getFishAmount() + whole(v)); }
+void PopUp_ManageStock::addFishAmount(double v) { setFishAmount(WholeCount::sum(getFishAmount(), whole(v))); }
 int PopUp_ManageStock::getTotalCost() const { return whole(totalCost.value()); }
 void PopUp_ManageStock::setTotalCost(double v) { totalCost.setValue(whole(v)); }
 
@@ -133,10 +141,10 @@ void PopUp_ManageStock::onClickAddTicketPrice_btn() {
     addFishAmount(1);
   } else if (const int amount = getFishAmount(); amount < 0) {
     addFishAmount(1);
-    setTotalCost(getFishAmount() * getWholesalePrice() / 2.0);
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else if (amount < ownedFish() && (amount + 1.0) * getWholesalePrice() < park_state::getUserMoney()) {
     addFishAmount(1);
-    setTotalCost(getFishAmount() * getWholesalePrice());
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else {
     return;
   }
@@ -154,10 +162,10 @@ void PopUp_ManageStock::onClickReduceTicketPrice_btn() {
     const int onStand = standReference ? standReference->getNumberOfGoodsStock(idSequenceOfGoodsBox) : 0;
     if (-amount >= onStand) return;
     addFishAmount(-1);
-    setTotalCost(getFishAmount() * getWholesalePrice() / 2.0);
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   } else {
     addFishAmount(-1);
-    setTotalCost(getFishAmount() * getWholesalePrice());
+    setTotalCost(costOf(getFishAmount(), getWholesalePrice()));
   }
   updateAmountTexts();
 }
@@ -200,14 +208,14 @@ void PopUp_ManageStock::applyFishStock() {
   if (amount > 0) {
     amount = std::min(amount, ownedFish());
     const double money = park_state::getUserMoney();
-    if (w > 0) amount = std::min(amount, money > 0 ? static_cast<int>(std::ceil(money / w)) - 1 : 0);
+    if (w > 0) amount = std::min(amount, money > 0 ? WholeCount::of(std::ceil(money / w)) - 1 : 0);
     amount = std::max(amount, 0);
   } else if (amount < 0) {
     amount = -std::min(-amount, std::max(stand->getNumberOfGoodsStock(slot), 0));
   }
   setFishAmount(amount);
-  setTotalCost(amount > 0 ? amount * w : amount * w / 2.0);
-  const int cost = getTotalCost();
+  const double cost = costOf(amount, w);
+  setTotalCost(cost);
 
   stand->addNumberOfGoodsStock(slot, amount);
   if (auto standPopUp = PopUp_StandManagement::getInstance()) standPopUp->updateAppearanceAllGoodsBoxes();

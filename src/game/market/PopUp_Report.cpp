@@ -1,11 +1,13 @@
 #include "game/market/PopUp_Report.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/component/drawchart/DrawChart.hpp"
 #include "game/core/GlobalVariableManager.hpp"
 #include "game/core/SoundManager.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/market/ParkPopUpKit.hpp"
 #include "runtime/art/ClassRegistry.hpp"
 #include "runtime/tween/TweenEngine.hpp"
@@ -89,7 +91,7 @@ std::vector<int> PopUp_Report::getDayLabels(int today) {
 
 int PopUp_Report::getScaleTop(int largest) {
   if (largest <= 5) return 5;
-  return (largest + 4) / 5 * 5;
+  return WholeCount::of(static_cast<double>((std::int64_t{largest} + 4) / 5 * 5));
 }
 
 void PopUp_Report::drawChart(int tab) {
@@ -106,9 +108,9 @@ void PopUp_Report::drawChart(int tab) {
   double largest = 0;
   for (double v : first) largest = std::max(largest, v);
   for (double v : second) largest = std::max(largest, v);
-  const int top = getScaleTop(static_cast<int>(largest));
+  const int top = getScaleTop(WholeCount::of(largest));
   std::vector<double> scale;
-  for (int i = 0; i <= 5; ++i) scale.push_back(top * i / 5);
+  for (int i = 0; i <= 5; ++i) scale.push_back(static_cast<double>(top) * i / 5);
   std::vector<std::string> xLabels;
   for (int l : labels) xLabels.push_back(std::to_string(l));
 

@@ -152,7 +152,7 @@ void Stand::cancelBinding() {
 
 bool Stand::isAllGoodsStockEmptyOrAllSold() const {
   int total = 0;
-  for (const auto& stock : arrayOfNumberOfGoodsStock) total += whole(stock);
+  for (const auto& stock : arrayOfNumberOfGoodsStock) total = WholeCount::sum(total, whole(stock));
   return total == 0;
 }
 
@@ -227,7 +227,7 @@ bool Stand::startTradingProcess() {
   std::shared_ptr<Stand> keep = sharedAs<Stand>();
   announceGoodsChanged();
   if (removed_) return false;
-  arrayOfNumberOfGoodsSold[k - 1].addValue(1);
+  WholeCount::add(arrayOfNumberOfGoodsSold[k - 1], 1);
   auto& tw = rt::Tweener::engine();
   if (completion_) tw.kill(completion_);
   std::weak_ptr<Stand> self = sharedAs<Stand>();
@@ -267,13 +267,13 @@ void Stand::announceGoodsChanged() const {
 
 void Stand::addPriceOfGoodsInStand(int k, int step) {
   if (!validSlot(k)) return;
-  arrayOfGoods[k - 1].price.setValue(std::max(0, whole(arrayOfGoods[k - 1].price) + step));
+  arrayOfGoods[k - 1].price.setValue(std::max(0, WholeCount::sum(whole(arrayOfGoods[k - 1].price), step)));
   announceGoodsChanged();
 }
 
 void Stand::setPriceOfGoodsInStand(int k, double price) {
   if (!validSlot(k)) return;
-  arrayOfGoods[k - 1].price.setValue(price < 0 ? 0 : static_cast<int>(price));
+  arrayOfGoods[k - 1].price.setValue(price < 0 ? 0 : WholeCount::of(price));
   announceGoodsChanged();
 }
 
@@ -281,7 +281,7 @@ int Stand::getNumberOfGoodsStock(int k) const { return validSlot(k) ? whole(arra
 
 void Stand::addNumberOfGoodsStock(int k, int amount) {
   if (!validSlot(k)) return;
-  arrayOfNumberOfGoodsStock[k - 1].addValue(amount);
+  WholeCount::add(arrayOfNumberOfGoodsStock[k - 1], amount);
   announceGoodsChanged();
 }
 

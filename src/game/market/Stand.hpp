@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/core/GuardedNumber.hpp"
+#include "game/core/WholeCount.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/tween/TweenEngine.hpp"
 
@@ -136,7 +137,7 @@ class Stand : public rt::MovieClip {
   void onCountDownEnd();
   void completeTradingProcess();
   bool validSlot(int k) const { return k >= 1 && k <= NUMBER_OF_SLOTS; }
-  static int whole(const GuardedNumber& g) { return static_cast<int>(g.value()); }
+  static int whole(const GuardedNumber& g) { return WholeCount::of(g); }
   static bool on(const GuardedNumber& flag) { return flag.value() != 0; }
   static void setFlag(GuardedNumber& flag, bool v) { flag.setValue(v ? 1 : 0); }
 

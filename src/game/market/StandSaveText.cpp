@@ -2,6 +2,7 @@
 
 #include "game/core/QVArray.hpp"
 #include "game/core/SavedGamePayload.hpp"
+#include "game/core/WholeCount.hpp"
 #include "game/market/EnviroZEL.hpp"
 #include "runtime/crypto/Crypto.hpp"
 
@@ -80,7 +81,7 @@ std::optional<StandSaveText::GoodsList> goods(std::string_view text, int type) {
   return out;
 }
 
-constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMax = StandSaveText::LARGEST;
 
 }  // namespace
 
@@ -103,15 +104,14 @@ std::string StandSaveText::goodsText(const GoodsList& goods) {
 namespace {
 StandSaveText::Numbers plain(const Stand::Numbers& guarded) {
   StandSaveText::Numbers out{};
-  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) out[i] = static_cast<int>(guarded[i].value());
+  for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) out[i] = WholeCount::of(guarded[i]);
   return out;
 }
 StandSaveText::GoodsList plain(const std::array<Stand::Goods, Stand::NUMBER_OF_SLOTS>& guarded) {
   StandSaveText::GoodsList out{};
   for (int i = 0; i < Stand::NUMBER_OF_SLOTS; ++i) {
     const auto& g = guarded[i];
-    out[i] = {static_cast<int>(g.category.value()), static_cast<int>(g.index.value()),
-              static_cast<int>(g.count.value()), static_cast<int>(g.price.value())};
+    out[i] = {WholeCount::of(g.category), WholeCount::of(g.index), WholeCount::of(g.count), WholeCount::of(g.price)};
   }
   return out;
 }
@@ -129,25 +129,48 @@ void guard(const StandSaveText::GoodsList& values, std::array<Stand::Goods, Stan
 }  // namespace
 
 std::string StandSaveText::write(const Stand& s) {
+  Data d;
+  d.type = s.getIdTypeStand();
+  d.colourUpper = s.getIdColourUpper();
+  d.colourLower = s.getIdColourLower();
+  d.enviro = s.getIdEnviro();
+  d.slot = s.getIdStandPositionInItsEnviro();
+  d.faceTo = s.getIdFaceTo();
+  d.quadrant = s.getIdQuadrantSeller();
+  d.sellerUpper = s.isSellerOnUpperPosition();
+  d.head = s.getIdHeadSeller();
+  d.goods = plain(s.arrayOfGoods);
+  d.stock = plain(s.arrayOfNumberOfGoodsStock);
+  d.sold = plain(s.arrayOfNumberOfGoodsSold);
+  d.goodsYesterday = plain(s.arrayOfGoodsYesterday);
+  d.stockYesterday = plain(s.arrayOfNumberOfGoodsStockYesterday);
+  d.soldYesterday = plain(s.arrayOfNumberOfGoodsSoldYesterday);
+  d.flags = plain(s.arrayOfStandPropertiesStatusIsBought);
+  d.value = s.getCurrentStandValue();
+  d.quickRestock = plain(s.arrayOfQuickRestockNumber);
+  return write(d);
+}
+
+std::string StandSaveText::write(const Data& d) {
   const std::string fields[kFields] = {
-      std::to_string(s.getIdTypeStand()),
-      std::to_string(s.getIdColourUpper()),
-      std::to_string(s.getIdColourLower()),
-      std::to_string(s.getIdEnviro()),
-      std::to_string(s.getIdStandPositionInItsEnviro()),
-      std::to_string(s.getIdFaceTo()),
-      std::to_string(s.getIdQuadrantSeller()),
-      s.isSellerOnUpperPosition() ? "1" : "0",
-      std::to_string(s.getIdHeadSeller()),
-      goodsText(plain(s.arrayOfGoods)),
-      numbersText(plain(s.arrayOfNumberOfGoodsStock)),
-      numbersText(plain(s.arrayOfNumberOfGoodsSold)),
-      goodsText(plain(s.arrayOfGoodsYesterday)),
-      numbersText(plain(s.arrayOfNumberOfGoodsStockYesterday)),
-      numbersText(plain(s.arrayOfNumberOfGoodsSoldYesterday)),
-      numbersText(plain(s.arrayOfStandPropertiesStatusIsBought)),
-      std::to_string(s.getCurrentStandValue()),
-      numbersText(plain(s.arrayOfQuickRestockNumber)),
+      std::to_string(d.type),
+      std::to_string(d.colourUpper),
+      std::to_string(d.colourLower),
+      std::to_string(d.enviro),
+      std::to_string(d.slot),
+      std::to_string(d.faceTo),
+      std::to_string(d.quadrant),
+      d.sellerUpper ? "1" : "0",
+      std::to_string(d.head),
+      goodsText(d.goods),
+      numbersText(d.stock),
+      numbersText(d.sold),
+      goodsText(d.goodsYesterday),
+      numbersText(d.stockYesterday),
+      numbersText(d.soldYesterday),
+      numbersText(d.flags),
+      std::to_string(d.value),
+      numbersText(d.quickRestock),
   };
   std::string out;
   for (int i = 0; i < kFields; ++i) {

@@ -8,6 +8,7 @@
 // A saved game is outside input, so reading is strict: every field must be
 // present and in range, or the whole stand is refused.
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,12 @@ class StandSaveText {
     Numbers quickRestock{};
   };
 
+  // Every count the reading takes (stock, sold, restock amounts, goods
+  // counts, prices, the stand's value) is a whole number up to this.
+  static constexpr int LARGEST = std::numeric_limits<int>::max();
+
   static std::string write(const Stand& stand);
+  static std::string write(const Data& data);
   static std::optional<Data> parse(const std::string& text);
   static void apply(const Data& data, Stand& stand);
   // The park's saved stands: stand texts joined by `splitter`, each reading back

@@ -49,13 +49,16 @@ TEST_F(StandPopUpTest, QuickRestockMovesTheOwnedFishAtTheWholesalePrice) {
     int owned, restockAmount;
     double money;
     const char* costText;
-    int moved, cost;
+    int moved;
+    double cost;
   } cases[] = {
       {5, 12, 100, "35", 5, 35},          // capped at the fish owned
       {3, 0, 100, "7", 1, 7},             // an amount of 0 restocks one fish
       {5, 5, 35, "35", 5, 35},            // money exactly the cost
       {5, 5, 34, "35", 0, 0},             // one gold short: only the drip
       {200, 200, 5000, "1400", 200, 1400},  // no thousands separator
+      // counts at the int's edge: the cost is past it, and paid in full
+      {2147483647, 2147483647, 1e11, "15032385529", 2147483647, 15032385529.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "owned " << c.owned << " amount " << c.restockAmount << " money " << c.money);
@@ -63,7 +66,7 @@ TEST_F(StandPopUpTest, QuickRestockMovesTheOwnedFishAtTheWholesalePrice) {
     state().addOwnedFishAmount(BLUE_GILL, c.owned - state().getOwnedFishAmount(BLUE_GILL));
     stand->setNumberOfGoodsStock(1, 0);
     stand->setNumberOfQuickRestock(1, c.restockAmount);
-    const int expense = state().getTotalExpenseEachDay(today());
+    const double expense = state().arrayOfTotalExpenseEachDay.get(today());
     openStandPopUp();
     auto b = box(1);
     EXPECT_EQ(text(b->restockAmount_txt), c.costText);
@@ -74,7 +77,7 @@ TEST_F(StandPopUpTest, QuickRestockMovesTheOwnedFishAtTheWholesalePrice) {
     EXPECT_EQ(stand->getNumberOfGoodsStock(1), c.moved);
     EXPECT_EQ(state().getOwnedFishAmount(BLUE_GILL), c.owned - c.moved);
     EXPECT_DOUBLE_EQ(state().getUserMoney(), c.money - c.cost);
-    EXPECT_EQ(state().getTotalExpenseEachDay(today()) - expense, c.cost);
+    EXPECT_DOUBLE_EQ(state().arrayOfTotalExpenseEachDay.get(today()) - expense, c.cost);
     if (c.moved) {
       EXPECT_EQ(text(b->sold_txt), "STOCK : " + std::to_string(c.moved));
       EXPECT_FALSE(shown(b->restock_btn));

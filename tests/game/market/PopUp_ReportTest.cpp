@@ -65,7 +65,9 @@ TEST(ReportRules, DayLabelsEndOnTodayInTheRangeOneToThirty) {
 TEST(ReportRules, ScaleTopIsTheSmallestMultipleOfFiveHoldingTheLargest) {
   struct Case {
     int largest, top;
-  } cases[] = {{0, 5}, {3, 5}, {5, 5}, {6, 10}, {35, 35}, {36, 40}, {1001, 1005}};
+  } cases[] = {{0, 5}, {3, 5}, {5, 5}, {6, 10}, {35, 35}, {36, 40}, {1001, 1005},
+               // near the int's edge the scale stops there rather than wrapping
+               {2147483645, 2147483645}, {2147483646, 2147483647}, {2147483647, 2147483647}};
   for (auto& c : cases) EXPECT_EQ(PopUp_Report::getScaleTop(c.largest), c.top) << c.largest;
 }
 
