@@ -10,9 +10,10 @@
 //
 // Easy to get wrong: the handler may interrupt anything (an allocation, a
 // half-written file) and may run on any thread, even on two at once, so it
-// does nothing but one atomic step and perhaps _exit. The repeat is told from
+// does nothing but two atomic steps and perhaps _exit. The repeat is told from
 // what was noted, not from the signal mask: a second SIGTERM that waited out
-// the first one's handler is still a repeat.
+// the first one's handler is still a repeat. Two of the same sent before the
+// first was taken are one signal to the system, and so a plain quit.
 namespace rt {
 
 class QuitSignals {
