@@ -3,6 +3,7 @@
 // that runs on to the end exits 0 when the right signal was noted.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
