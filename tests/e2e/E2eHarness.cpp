@@ -236,9 +236,10 @@ std::optional<Image> Image::loadPng(const std::string& path) {
   return img;
 }
 
-XServer::XServer() {
+XServer::XServer(const std::vector<std::string>& options) {
   // Room for the larger window size, with the window in the corner.
-  const std::vector<std::string> screen{"-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+  std::vector<std::string> screen{"-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+  screen.insert(screen.end(), options.begin(), options.end());
   if (const char* fixed = std::getenv("BV_E2E_DISPLAY"); fixed && *fixed) {
     int n = std::atoi(fixed);
     std::vector<std::string> argv{"Xvfb", ":" + std::to_string(n)};

@@ -77,7 +77,9 @@ inline void PrintTo(const WindowSize& s, std::ostream* os) { *os << sizeName(s);
 
 class XServer {
  public:
-  XServer();  // starts Xvfb on a free display
+  // Starts Xvfb on a free display, with `options` added to its command line
+  // (an -auth file, say).
+  explicit XServer(const std::vector<std::string>& options = {});
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;

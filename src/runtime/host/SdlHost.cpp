@@ -30,13 +30,32 @@ constexpr int MAX_CATCH_UP_TICKS = 4;
 constexpr int ICON_SIZE = 128;
 // How long after a fullscreen switch a focus change waits to be believed.
 constexpr std::uint64_t FOCUS_HOLD_MS = 500;
-constexpr const char* NO_DISPLAY =
-    "no display found (no X11 or Wayland display could be opened); run the game from a desktop session, "
-    "or set SDL_VIDEODRIVER=dummy to run it headless";
+constexpr const char* HOW_TO_RUN =
+    "run the game from a desktop session, or set SDL_VIDEODRIVER=dummy to run it headless";
 
 bool headless(const char* driver) {
   std::string d = driver ? driver : "";
-  return d.empty() || d == "offscreen" || d == "dummy";
+  return d.empty() || d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
+// SDL's drivers that open a display, in SDL's own order: named as the ones to
+// try, they keep SDL from falling back on its invisible offscreen driver, and
+// SDL_Init then fails with SDL's own reason.
+std::string displayDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+    if (const char* d = SDL_GetVideoDriver(i); !headless(d)) list += (list.empty() ? "" : ",") + std::string(d);
+  return list;
+}
+
+// The line for a start with no display: none named at all, or a named one
+// that would not open (no server there, or one that refuses us).
+std::string noDisplayLine(const std::string& reason) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* named = x11 && *x11 ? x11 : wayland && *wayland ? wayland : nullptr;
+  return (named ? "cannot open the display " + std::string(named) : std::string("no display found")) + " (" +
+         reason + "); " + HOW_TO_RUN;
 }
 
 bool fullscreenKey(const SDL_Keysym& key) {
@@ -75,13 +94,16 @@ struct SdlHost::Impl {
     // SDL 2.26 takes the X11 window class from this variable only (it has no
     // hint for it), read when its video starts.
     if (!options.windowClass.empty()) ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 1);
-    // SDL falls back on its invisible offscreen driver when no display opens;
-    // the headless drivers are only for those who ask for them by name.
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     bool askedByName = asked && *asked;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || (!askedByName && headless(SDL_GetCurrentVideoDriver()))) {
+    std::string displays = askedByName ? "" : displayDrivers();
+    if (!displays.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, displays.c_str());
+    SDL_ClearError();
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    // An SDL built without any display driver lands on a headless one.
+    if (!started || (!askedByName && headless(SDL_GetCurrentVideoDriver()))) {
       noDisplay = !askedByName;
-      error = noDisplay ? NO_DISPLAY : SDL_GetError();
+      error = !noDisplay ? SDL_GetError() : noDisplayLine(started ? "this SDL has no display driver" : SDL_GetError());
       return false;
     }
     WindowSettings start = startingWindow();

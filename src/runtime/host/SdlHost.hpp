@@ -7,8 +7,10 @@
 // button is the desktop's quit: the window-close notice goes out (the game
 // saves on it) and the program ends, whatever the game says. SIGTERM, SIGHUP
 // and SIGINT are the same quit (QuitSignals). It also ends once the game calls
-// AppNotices::exit(). With no display to open it opens nothing and says so;
-// SDL's dummy and offscreen drivers run only when asked for by name. How the
+// AppNotices::exit(). With no display to open it opens nothing and says so,
+// with SDL's reason: SDL is told to try only its display drivers, since it
+// would otherwise fall back on its offscreen one and give no reason; the dummy
+// and offscreen drivers run only when asked for by name. How the
 // picture reaches the window is WindowPresenter's business.
 //
 // F11 and Alt+Enter switch between the window and desktop fullscreen; they are
