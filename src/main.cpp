@@ -7,11 +7,14 @@
 #include "game/core/Settings.hpp"
 #include "runtime/host/CommandLine.hpp"
 #include "runtime/host/SdlHost.hpp"
+#include "runtime/store/LocalStore.hpp"
 
 int main(int argc, char** argv) {
   auto line = rt::CommandLine::parse(argc, argv);
   if (auto code = line.answer({Settings::PROGRAM_NAME, Settings::PROGRAM_VERSION}, std::cout, std::cerr)) return *code;
+  rt::LocalStore::setFolderName(Settings::PROGRAM_NAME);
   rt::WindowOptions window;
+  window.title = Settings::GAME_TITLE;
   window.programName = Settings::PROGRAM_NAME;
   window.windowClass = Settings::APPLICATION_ID;
   window.icon = [](int size) { return art::makeAppIcon(size); };

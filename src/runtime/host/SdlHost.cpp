@@ -110,7 +110,7 @@ struct SdlHost::Impl {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (start.maximized) flags |= SDL_WINDOW_MAXIMIZED;
     if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow("Brinmoor Vestral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
                               start.height, flags);
     if (!window) {
       error = SDL_GetError();
@@ -300,7 +300,7 @@ struct SdlHost::Impl {
 SdlHost::SdlHost(const WindowOptions& options)
     : stage_(std::make_shared<Stage>()), loop_(*stage_), impl_(std::make_unique<Impl>(options)) {
   if (!impl_->open())
-    std::fprintf(stderr, "brinmoor-vestral: %s%s\n", impl_->noDisplay ? "" : "cannot open a window: ",
+    std::fprintf(stderr, "%s: %s%s\n", impl_->options.programName.c_str(), impl_->noDisplay ? "" : "cannot open a window: ",
                  impl_->error.c_str());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's window: an SDL2 window (resizable, titled "Brinmoor Vestral") that
+// The game's window: an SDL2 window (resizable, titled as the program asks) that
 // shows the 800 × 480 stage letterboxed at its 5:3 shape, feeds it the pointer
 // in stage coordinates and runs fixed ticks of 30 a second off the real clock
 // (catching up at most a few ticks, then dropping time). Focus loss and gain

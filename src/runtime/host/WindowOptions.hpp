@@ -18,6 +18,8 @@ class DisplayObject;
 struct WindowOptions {
   // Names the program in the lines it writes on stderr.
   std::string programName = "game";
+  // The window's title bar.
+  std::string title = "Game";
   // The window's class (WM_CLASS), the desktop entry's StartupWMClass.
   std::string windowClass;
   // Draws the window's icon filling the square (0, 0)-(size, size).

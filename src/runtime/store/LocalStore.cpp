@@ -23,6 +23,11 @@ std::string& rootOverride() {
   return dir;
 }
 
+std::string& folderName() {
+  static std::string name = "local-store";
+  return name;
+}
+
 // File names come from the game, but keep them inside the store folder anyway.
 std::string safeComponent(const std::string& s) {
   std::string out;
@@ -109,14 +114,18 @@ bool moveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
+void LocalStore::setFolderName(const std::string& name) {
+  if (!name.empty()) folderName() = safeComponent(name);
+}
+
 void LocalStore::setRootDirectory(const std::string& dir) { rootOverride() = dir; }
 
 std::string LocalStore::rootDirectory() {
   if (!rootOverride().empty()) return rootOverride();
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return (fs::path(xdg) / "brinmoor-vestral").string();
+  if (xdg && xdg[0] == '/') return (fs::path(xdg) / folderName()).string();
   const char* home = std::getenv("HOME");
-  return (fs::path(home && home[0] ? home : "/tmp") / ".local" / "share" / "brinmoor-vestral").string();
+  return (fs::path(home && home[0] ? home : "/tmp") / ".local" / "share" / folderName()).string();
 }
 
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std::string& path) {

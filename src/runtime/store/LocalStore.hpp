@@ -1,6 +1,6 @@
 #pragma once
 // A named per-user store of text fields, one file per store under
-// $XDG_DATA_HOME/brinmoor-vestral/ (or ~/.local/share/brinmoor-vestral/).
+// $XDG_DATA_HOME/<program>/ (or ~/.local/share/<program>/), the folder the program names.
 // flush() writes a temporary file in the same folder, syncs it and renames it
 // over the old one, so a failed write never damages the last good store. A file
 // that cannot be read is moved aside (kept) and the store starts empty.
@@ -21,6 +21,9 @@ class LocalStore {
  public:
   // The store of that name and path (path "/" is the default location).
   static std::shared_ptr<LocalStore> open(const std::string& name, const std::string& path = "/");
+  // The program's folder under the user's data folder; the program names it
+  // before the first store opens.
+  static void setFolderName(const std::string& name);
   // Tests point the stores at a folder of their own.
   static void setRootDirectory(const std::string& dir);
   static std::string rootDirectory();

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each test gets a store folder of its own, through XDG_DATA_HOME as players have it.
+// Each test gets a store folder of its own, through XDG_DATA_HOME as players
+// have it, under the folder the program names.
 class LocalStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,7 +25,8 @@ class LocalStoreTest : public ::testing::Test {
     fs::create_directories(base);
     oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     setenv("XDG_DATA_HOME", base.c_str(), 1);
-    dir = base / "brinmoor-vestral";
+    rt::LocalStore::setFolderName("store-test");
+    dir = base / "store-test";
   }
   void TearDown() override {
     setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
