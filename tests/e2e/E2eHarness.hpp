@@ -54,6 +54,7 @@ struct Image {
   // Brought to another size, each pixel the mean of the area it covers.
   Image scaled(int w, int h) const;
   static std::optional<Image> loadPng(const std::string& path);
+  bool savePng(const std::string& path) const;
 };
 
 // Share of the pixels within 40 levels per channel of the reference picture
@@ -126,6 +127,10 @@ class Game {
   const std::string& dataDir() const { return dataDir_; }
   const std::string& log() const { return logPath_; }
   std::string logText() const;
+  // What a test that gives up should print: the step it waited for, where the
+  // last picture it saw is kept (BV_E2E_SHOTS, or the temp folder; the game's
+  // own folder goes with the game) and the game's log.
+  std::string report(const std::string& step, const Image* last = nullptr) const;
 
  private:
   Game(const XServer& x, const std::string& binary, const std::function<void(const std::string&)>& prepare);
