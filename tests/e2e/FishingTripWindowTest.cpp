@@ -6,7 +6,9 @@
 //
 // Where to click and what each screen looks like come from the same game run
 // headless in this test (a scripted player on the same screens), so the window
-// is clicked at the centres of the real buttons.
+// is clicked at the centres of the real buttons. The window keeps real time and
+// the game drops time when the machine is busy, so no step waits a fixed time:
+// a button is clicked once it shows at rest, and each screen is waited for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
