@@ -274,7 +274,9 @@ TEST(EndToEnd, ATripToTheLakeAndBackIsSaved) {
     trip.last() = *shot;
     // The explorer now stands at the lake, so the map matches its picture less.
     if (trip.likeness(*shot, "map") > 0.45) onMap = true;
-    for (const char* key : {"advert close", "back to fishing", "quit"}) {
+    // A monster's catch opens a tip over the scene; its OK stands where the
+    // welcome tip's did.
+    for (const char* key : {"welcome ok", "advert close", "back to fishing", "quit"}) {
       if (onMap) break;
       resting[key] = trip.rests(*shot, key) ? resting[key] + 1 : 0;
       if (resting[key] < 2) continue;
