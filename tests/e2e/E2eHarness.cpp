@@ -237,6 +237,10 @@ std::optional<Image> Image::loadPng(const std::string& path) {
 
 bool Image::savePng(const std::string& path) const {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || rgb.size() != static_cast<size_t>(width) * height) {
+    cairo_surface_destroy(s);
+    return false;
+  }
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);

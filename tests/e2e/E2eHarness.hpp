@@ -12,7 +12,8 @@
 //   game.closeWindow();                  // as the window's close button does
 //   game.sendSignal(SIGTERM);            // as a logout does
 //
-// BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
+// BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one;
+// BV_E2E_SHOTS=DIR keeps the last pictures of tests that gave up in DIR.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
