@@ -91,11 +91,10 @@ void stopProcess(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-std::string tempPng() {
+// A PNG path of its own in `folder`, for this test program.
+std::string numberedPng(const std::filesystem::path& folder, const std::string& prefix) {
   static int counter = 0;
-  return (std::filesystem::temp_directory_path() /
-          ("bv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".png"))
-      .string();
+  return (folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".png")).string();
 }
 
 }  // namespace
@@ -236,9 +235,30 @@ std::optional<Image> Image::loadPng(const std::string& path) {
   return img;
 }
 
+bool Image::savePng(const std::string& path) const {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || rgb.size() != static_cast<size_t>(width) * height) {
+    cairo_surface_destroy(s);
+    return false;
+  }
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) row[x] = at(x, y);
+  }
+  cairo_surface_mark_dirty(s);
+  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 XServer::XServer(const std::vector<std::string>& options) {
-  // Room for the larger window size, with the window in the corner.
-  std::vector<std::string> screen{"-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+  // Room for the larger window size, with the window in the corner. No reset
+  // when the last client leaves: a game that connects while the server resets
+  // after a quit (or after xdotool's and import's own short visits) is refused.
+  std::vector<std::string> screen{"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
   screen.insert(screen.end(), options.begin(), options.end());
   if (const char* fixed = std::getenv("BV_E2E_DISPLAY"); fixed && *fixed) {
     int n = std::atoi(fixed);
@@ -323,7 +343,7 @@ bool XServer::startWindowManager() {
 }
 
 std::optional<Image> XServer::screenshot() const {
-  std::string path = tempPng();
+  std::string path = numberedPng(std::filesystem::temp_directory_path(), "bv-e2e-");
   if (run({"import", "-window", "root", path}, env()) != 0) return std::nullopt;
   auto img = Image::loadPng(path);
   std::filesystem::remove(path);
@@ -419,6 +439,22 @@ bool Game::resizeWindow(int width, int height) {
 }
 
 std::string Game::logText() const { return wholeFile(logPath_); }
+
+std::string Game::report(const std::string& step, const Image* last) const {
+  std::ostringstream out;
+  out << "gave up waiting for " << step << "\n";
+  if (last && last->width > 0) {
+    const char* dir = std::getenv("BV_E2E_SHOTS");
+    std::filesystem::path folder = dir && *dir ? dir : std::filesystem::temp_directory_path();
+    auto path = numberedPng(folder, "bv-e2e-last-");
+    if (last->savePng(path)) out << "the last stage picture it saw: " << path << "\n";
+    else out << "the last stage picture could not be kept at " << path << "\n";
+  } else {
+    out << "no stage picture could be taken\n";
+  }
+  out << "the game " << (running() ? "still runs" : "has ended") << "; its log:\n" << logText();
+  return out.str();
+}
 
 bool Game::waitForWindow(double seconds) {
   seconds *= patience();

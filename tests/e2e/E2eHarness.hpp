@@ -17,7 +17,8 @@
 // that need one. Every game has a configuration folder of its own unless it
 // is given one (Launch::configHome), so nothing reaches the user's own.
 //
-// BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one.
+// BV_E2E_DISPLAY=N starts the X server on display :N instead of a free one;
+// BV_E2E_SHOTS=DIR keeps the last pictures of tests that gave up in DIR.
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -59,6 +60,7 @@ struct Image {
   // Brought to another size, each pixel the mean of the area it covers.
   Image scaled(int w, int h) const;
   static std::optional<Image> loadPng(const std::string& path);
+  bool savePng(const std::string& path) const;
 };
 
 // Share of the pixels within 40 levels per channel of the reference picture
@@ -160,6 +162,10 @@ class Game {
   const std::string& dataDir() const { return dataDir_; }
   const std::string& log() const { return logPath_; }
   std::string logText() const;
+  // What a test that gives up should print: the step it waited for, where the
+  // last picture it saw is kept (BV_E2E_SHOTS, or the temp folder; the game's
+  // own folder goes with the game) and the game's log.
+  std::string report(const std::string& step, const Image* last = nullptr) const;
 
  private:
   Game(const XServer& x, const std::string& binary, const Launch& launch);

@@ -187,13 +187,13 @@ TEST(SystemQuit, EachQuitSignalSavesTheGameInPlayAndTheNextRunContinuesIt) {
     });
     ASSERT_TRUE(next.waitForWindow(10)) << next.logText();
     ASSERT_TRUE(enterTheGame(next, refs, CONTINUE_X, CONTINUE_Y));
-    ASSERT_TRUE(next.closeWindow());
-    ASSERT_EQ(next.waitForExit(10), 0) << next.logText();
-    auto continued = savedGame(next);
-    ASSERT_TRUE(continued.has_value()) << "no whole saved game after the continued game closed";
-    // Game time and gold only grow in the second the continued game ran.
-    EXPECT_GE(savedClock(*continued), savedClock(saved)) << "Continue played another game than the one saved";
-    EXPECT_GE(SavedGamePayload::readWholeNumber((*continued)[4]).value_or(-1),
+    // The continued game's close saves its play: a clock later than the one
+    // it was continued from (which the copied save still holds if the close
+    // saved nothing), and the gold the map never spends.
+    std::vector<std::string> continued;
+    ASSERT_TRUE(quitInPlay(next, [&] { return next.closeWindow(); }, 10, &continued));
+    EXPECT_GT(savedClock(continued), savedClock(saved)) << "the continued game's play was not saved";
+    EXPECT_GE(SavedGamePayload::readWholeNumber(continued[4]).value_or(-1),
               SavedGamePayload::readWholeNumber(saved[4]).value_or(0))
         << "gold";
   }
