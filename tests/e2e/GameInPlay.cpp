@@ -1,6 +1,7 @@
 #include "GameInPlay.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "game/core/SaveLoadManager.hpp"
@@ -17,11 +18,6 @@
 namespace e2e {
 
 namespace {
-
-// Where the buttons stand on the stage.
-constexpr double PLAY_X = 400, PLAY_Y = 262;
-constexpr double NEW_GAME_X = 417.4, NEW_GAME_Y = 256.2;
-constexpr double CONTINUE_X = 417.4, CONTINUE_Y = 176.2;
 
 std::vector<std::uint32_t> picture(const std::shared_ptr<rt::DisplayObject>& screen) {
   rt::HeadlessHost host;
@@ -45,7 +41,7 @@ GameInPlay::GameInPlay() {
   return enter(game, CONTINUE_X, CONTINUE_Y);
 }
 
-::testing::AssertionResult GameInPlay::enter(const Game& game, double buttonX, double buttonY) const {
+::testing::AssertionResult GameInPlay::openThePlayChoice(const Game& game) const {
   // Loading screen and developer splash, then the title.
   if (!game.waitForStage(20, [&](const Image& img) { return likeness(img, title_) > 0.6; }))
     return ::testing::AssertionFailure() << "the title never showed\n" << game.logText();
@@ -60,6 +56,11 @@ GameInPlay::GameInPlay() {
     return ::testing::AssertionFailure() << "the new-game choice never showed (orange share " << orange << ")\n"
                                          << game.logText();
   sleepSeconds(0.5);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameInPlay::enter(const Game& game, double buttonX, double buttonY) const {
+  if (auto choice = openThePlayChoice(game); !choice) return choice;
   if (!game.clickStage(buttonX, buttonY)) return ::testing::AssertionFailure() << "no click on the choice";
   Image last;
   double bestMap = 0, bestMarket = 0;
@@ -85,6 +86,28 @@ std::optional<std::vector<std::string>> GameInPlay::savedGame(const Game& game) 
   auto stored = store->get(SaveLoadManager::SAVED_FIELD);
   auto payload = stored ? SavedGameEnvelope::open(*stored) : std::nullopt;
   return payload ? SavedGamePayload::check(*payload) : std::nullopt;
+}
+
+::testing::AssertionResult GameInPlay::quitInPlay(Game& game, const std::function<bool()>& quit, double seconds,
+                                                  std::vector<std::string>* saved, double playFor) {
+  sleepSeconds(playFor);
+  auto before = savedGame(game);
+  long long clockBefore = before ? savedClock(*before) : 0;
+  if (!quit()) return ::testing::AssertionFailure() << "the quit did not reach the game";
+  auto code = game.waitForExit(seconds);
+  if (code != 0)
+    return ::testing::AssertionFailure() << "the game did not end with 0 ("
+                                         << (code ? std::to_string(*code) : "still running or killed") << ")\n"
+                                         << game.logText();
+  auto after = savedGame(game);
+  if (!after) return ::testing::AssertionFailure() << "no whole saved game on disk after the quit";
+  if (savedClock(*after) <= clockBefore)
+    return ::testing::AssertionFailure() << "the save on disk is the one from before the quit (clock " << clockBefore
+                                         << ")";
+  for (auto& f : std::filesystem::directory_iterator(game.dataDir() + "/brinmoor-vestral"))
+    if (f.path().extension() != ".store") return ::testing::AssertionFailure() << "left behind: " << f.path();
+  if (saved) *saved = *after;
+  return ::testing::AssertionSuccess();
 }
 
 long long GameInPlay::savedClock(const std::vector<std::string>& entries) {

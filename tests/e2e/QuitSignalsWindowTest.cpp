@@ -23,29 +23,16 @@ std::string names(const std::vector<int>& sigs) {
   return s;
 }
 
-// Plays the game in play on for a while, well past the new game and the saves
-// it made by itself, then sends `sigs` back to back. The game must end with 0
-// within five seconds and leave a saved game newer than the one on disk just
-// before; `saved` gets it.
+// Sends `sigs` back to back to the game in play, after six seconds of play;
+// it must save and end with 0 within five seconds.
 ::testing::AssertionResult quitBySignals(e2e::Game& game, const std::vector<int>& sigs,
                                          std::vector<std::string>& saved) {
-  e2e::sleepSeconds(6);
-  auto before = e2e::GameInPlay::savedGame(game);
-  long long clockBefore = before ? e2e::GameInPlay::savedClock(*before) : 0;
-  for (int sig : sigs)
-    if (!game.sendSignal(sig)) return ::testing::AssertionFailure() << "SIG" << sigabbrev_np(sig) << " not sent";
-  auto code = game.waitForExit(5);
-  if (code != 0)
-    return ::testing::AssertionFailure() << "the game did not end with 0 ("
-                                         << (code ? std::to_string(*code) : "still running or killed") << ")\n"
-                                         << game.logText();
-  auto after = e2e::GameInPlay::savedGame(game);
-  if (!after) return ::testing::AssertionFailure() << "no whole saved game on disk after the quit";
-  if (e2e::GameInPlay::savedClock(*after) <= clockBefore)
-    return ::testing::AssertionFailure() << "the save on disk is the one from before the quit (clock " << clockBefore
-                                         << ")";
-  saved = *after;
-  return ::testing::AssertionSuccess();
+  auto send = [&] {
+    for (int sig : sigs)
+      if (!game.sendSignal(sig)) return false;
+    return true;
+  };
+  return e2e::GameInPlay::quitInPlay(game, send, 5, &saved, 6);
 }
 
 // The next run on the quit game's folder: Continue plays the saved game on,
