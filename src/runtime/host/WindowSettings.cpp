@@ -2,13 +2,13 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "runtime/store/AtomicFile.hpp"
+#include "runtime/store/UserFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -34,15 +34,7 @@ bool readFlag(const std::string& text, bool& out) {
 }  // namespace
 
 std::string WindowSettings::pathIn(const std::string& folder) {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  fs::path base;
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && home[0] ? home : "/tmp") / ".config";
-  }
-  return (base / folder / "window.conf").string();
+  return (fs::path(UserFolder::base("XDG_CONFIG_HOME", ".config")) / folder / "window.conf").string();
 }
 
 std::string WindowSettings::text() const {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "runtime/crypto/Crypto.hpp"
 #include "runtime/store/AtomicFile.hpp"
+#include "runtime/store/UserFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -122,10 +122,7 @@ void LocalStore::setRootDirectory(const std::string& dir) { rootOverride() = dir
 
 std::string LocalStore::rootDirectory() {
   if (!rootOverride().empty()) return rootOverride();
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return (fs::path(xdg) / folderName()).string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && home[0] ? home : "/tmp") / ".local" / "share" / folderName()).string();
+  return (fs::path(UserFolder::base("XDG_DATA_HOME", ".local/share")) / folderName()).string();
 }
 
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std::string& path) {
