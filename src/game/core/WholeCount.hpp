@@ -8,13 +8,11 @@
 // Easy to get wrong: two ints added as ints overflow before any clamp can
 // help, and a double past the range cast to int is undefined. Add in a wider
 // type first, then stop at the edge.
-#include <limits>
 
 class GuardedNumber;
 
 class WholeCount {
  public:
-  static constexpr int EDGE = std::numeric_limits<int>::max();
   // v cut to a whole number and held within the int's range (NaN reads 0).
   static int of(double v);
   static int of(const GuardedNumber& g);

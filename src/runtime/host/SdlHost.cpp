@@ -180,20 +180,29 @@ struct SdlHost::Impl {
       heldFocus.reset();
     }
     if (!memory) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
+    Look look = lookNow();
+    memory->observe(look.width, look.height, look.maximized, look.fullscreen, now);
+  }
+
+  struct Look {
+    int width = 0, height = 0;
+    bool maximized = false, fullscreen = false;
+  };
+  Look lookNow() const {
+    Look look;
+    SDL_GetWindowSize(window, &look.width, &look.height);
     Uint32 flags = SDL_GetWindowFlags(window);
-    memory->observe(w, h, flags & SDL_WINDOW_MAXIMIZED, flags & SDL_WINDOW_FULLSCREEN, now);
+    look.maximized = flags & SDL_WINDOW_MAXIMIZED;
+    look.fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+    return look;
   }
 
   // At quit, whatever ended the run.
   void rememberWindow() {
     if (settingsPath.empty() || !memory) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    Uint32 flags = SDL_GetWindowFlags(window);
+    Look look = lookNow();
     std::string why;
-    if (!memory->atQuit(w, h, flags & SDL_WINDOW_MAXIMIZED, flags & SDL_WINDOW_FULLSCREEN).save(settingsPath, why))
+    if (!memory->atQuit(look.width, look.height, look.maximized, look.fullscreen).save(settingsPath, why))
       std::fprintf(stderr, "%s: cannot write the window settings to %s: %s\n", options.programName.c_str(),
                    settingsPath.c_str(), why.c_str());
   }
