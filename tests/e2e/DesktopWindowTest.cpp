@@ -13,6 +13,7 @@
 
 #include "E2eHarness.hpp"
 #include "support/ScriptedPlayer.hpp"
+#include "support/TestFolder.hpp"
 #include "game/core/Settings.hpp"
 
 namespace fs = std::filesystem;
@@ -23,14 +24,8 @@ constexpr int SCREEN_W = 1280, SCREEN_H = 1024;  // the harness's Xvfb screen
 
 // A configuration folder that outlives the games started on it.
 struct ConfigHome {
-  std::string path = (fs::temp_directory_path() / "bv-config-XXXXXX").string();
-  ConfigHome() {
-    if (!mkdtemp(path.data())) path.clear();
-  }
-  ~ConfigHome() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
+  testfolder::TestFolder folder{"bv-config"};
+  std::string path = folder.path().string();
   std::string file() const { return path + "/" + Settings::PROGRAM_NAME + "/window.conf"; }
   std::string text() const {
     std::ifstream in(file());

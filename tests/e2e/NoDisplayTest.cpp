@@ -11,20 +11,11 @@
 #include <string>
 
 #include "E2eHarness.hpp"
+#include "support/TestFolder.hpp"
 
 namespace {
 
-// A folder of its own for the run, gone with the test.
-struct TempDir {
-  std::string path = (std::filesystem::temp_directory_path() / "bv-nodisplay-XXXXXX").string();
-  TempDir() {
-    if (!mkdtemp(path.data())) path.clear();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
+using testfolder::TestFolder;
 
 std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
   std::istringstream in(text);
@@ -36,10 +27,10 @@ std::vector<std::string> linesWith(const std::string& text, const std::string& p
 
 // The game run for at most five seconds in `env`, with no display but the one
 // named there; an empty runtime folder holds no Wayland socket.
-e2e::Ending startWithout(const TempDir& data, const TempDir& runtime, std::vector<std::string> env,
+e2e::Ending startWithout(const TestFolder& data, const TestFolder& runtime, std::vector<std::string> env,
                          double seconds = 5) {
-  env.insert(env.end(),
-             {"XDG_DATA_HOME=" + data.path, "XDG_RUNTIME_DIR=" + runtime.path, "SDL_AUDIODRIVER=dummy"});
+  env.insert(env.end(), {"XDG_DATA_HOME=" + data.path().string(), "XDG_RUNTIME_DIR=" + runtime.path().string(),
+                         "SDL_AUDIODRIVER=dummy"});
   return e2e::runFor(seconds, {e2e::Game::defaultBinary()}, env, {"DISPLAY", "WAYLAND_DISPLAY"});
 }
 
@@ -70,8 +61,8 @@ int freeDisplay() {
 TEST(NoDisplay, TheGameSaysThereIsNoDisplayAndEndsUnlessAHeadlessDriverIsAskedFor) {
   for (const char* driver : {"", "dummy", "offscreen"}) {
     SCOPED_TRACE(std::string("SDL_VIDEODRIVER ") + (*driver ? driver : "unset"));
-    TempDir data, runtime;
-    ASSERT_FALSE(data.path.empty() || runtime.path.empty());
+    TestFolder data{"bv-nodisplay"}, runtime{"bv-nodisplay"};
+    ASSERT_FALSE(data.path().empty() || runtime.path().empty());
     if (!*driver) {
       expectOneLine(startWithout(data, runtime, {}), "no display found");
       continue;
@@ -88,9 +79,9 @@ TEST(NoDisplay, TheGameSaysThereIsNoDisplayAndEndsUnlessAHeadlessDriverIsAskedFo
 // names it, and SDL's reason stands in it.
 TEST(NoDisplay, ANamedDisplayThatWillNotOpenIsNamedInTheLine) {
   // One that refuses the game: the server asks for a cookie the game lacks.
-  TempDir data, runtime, auth;
-  ASSERT_FALSE(data.path.empty() || runtime.path.empty() || auth.path.empty());
-  const std::string cookies = auth.path + "/server", none = auth.path + "/client";
+  TestFolder data{"bv-nodisplay"}, runtime{"bv-nodisplay"}, auth{"bv-nodisplay"};
+  ASSERT_FALSE(data.path().empty() || runtime.path().empty() || auth.path().empty());
+  const std::string cookies = auth.path().string() + "/server", none = auth.path().string() + "/client";
   {
     // One MIT-MAGIC-COOKIE-1 entry for any address and display (Xauthority's
     // format: family, then four counted strings).

@@ -1,9 +1,8 @@
 #pragma once
-// A folder of its own for one test, named after it and gone with it, and an
-// environment variable pointed somewhere for as long as it lives (a test's
-// XDG folder, a HOME). Both undo themselves even when the test fails.
-#include <gtest/gtest.h>
-#include <unistd.h>
+// A folder of its own for a test, gone with it, and an environment variable
+// pointed somewhere for as long as it lives (a test's XDG folder, a HOME).
+// Both undo themselves even when the test fails.
+#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,16 +13,15 @@ namespace testfolder {
 
 class TestFolder {
  public:
-  explicit TestFolder(const std::string& prefix)
-      : path_(std::filesystem::temp_directory_path() /
-              (prefix + "-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  // A new folder under the temporary folder, named `prefix` and a unique end;
+  // path() is empty when none could be made.
+  explicit TestFolder(const std::string& prefix) {
+    std::string path = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(path.data())) path_ = path;
   }
   ~TestFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
